@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `Form1`: the main window's logic object. It holds the public settings and the shared state of
+// a run and forwards events to the subsystem that owns them. No widget lives here.
+#pragma once
+
+#include "app/page_document.h"
+#include "catalogue/topic_tree.h"
+#include "marking/page_bindings.h"
+#include "platform/platform.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+namespace tf {
+
+// The toolbar group "普通" (w6), "竖式" (w7), "最大" (w8): exactly one is down.
+enum class DisplayMode { Normal, Vertical, Max };
+
+// What the view reports of the document's active element with an event (record links).
+struct ActiveElement {
+    QString tagName;
+    QString innerText;
+    QString outerHtml;
+};
+
+class Form1 {
+public:
+    explicit Form1(Platform& platform);
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    Platform& platform;
+
+    // ---- public settings (the dialogs write them, page builders read them when they build) ----
+    QString Font1Size = QStringLiteral("3");
+    QString Input1Height = QStringLiteral("21");
+    QString Input1Fontsize = QStringLiteral("12");
+    QString WangluoChengji1, WangluoChengji2, WangluoChengji3;
+    int defaultTiCount = 10;
+    int YouXiMiao = 5;
+    QString Password;
+    QString PassWordOld;
+    int XiaoShuWeiShu = 1;
+
+    bool isAdvancedUser() const { return Password == PassWordOld; }
+
+    // ---- shared state of a run ----
+    int medalCount = 0;
+    int levelGameInterval = 9000;
+    QStringList topicListLines;
+    std::array<bool, 9> contentLoadedFlags{};
+    catalogue::TopicTree tree;
+    int selectedTab = 0;  // 0-based index into the 16 tabs
+    DisplayMode displayMode = DisplayMode::Normal;
+    PageDocument page;    // the document of `WebBrowser1`
+    PageBindings bindings;
+
+    // Per-page state, reset by every node click.
+    bool answersPending = false;
+    int elapsedSeconds = 0;
+    bool bodyBindPending = false;
+    bool choiceCorrect = false;
+    bool choiceMade = false;
+    bool explainOnly = false;
+    QString levelGameKind = QStringLiteral("000");
+    QString tagHead;
+    int tagNumber = 0;
+
+    // Decimal operands of the last decimal question.
+    double decimalOperandA = 0;
+    double decimalOperandB = 0;
+    double decimalResult = 0;
+
+    int countdownTicks = 0;
+
+    std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5, Timer6;
+
+    // ---- procedures ----
+    void Form_Load();
+    void TabStrip1_Click(int index);
+    void TreeView1_NodeClick(const QString& key);
+    void Toolbar1_ButtonClick(const QString& key);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+
+    // The view has loaded the page document: it gets the whole current body.
+    void pageDocumentReady();
+    // Events of the shown page, after the view's typed values went into the model.
+    void pageMouseDown(const QString& targetName);
+    void pageClick(const QString& targetName);
+    void pageMouseUp(const QString& targetName, const ActiveElement& active);
+
+    QString tabCaption() const;
+    // Writes a page into the body (binds `bd` first).
+    void writeBody(const QString& html);
+    // The welcome text of `Text5` with its line breaks as "<br>".
+    QString welcomePage() const;
+    // Loads "help.htm" from the program folder (or a minimal page document) into `WebBrowser1`.
+    void loadPageDocument();
+    void openLoginDialog();
+
+private:
+    void loadMedalCount();
+};
+
+}  // namespace tf

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/page_document.h"
+
+namespace tf {
+namespace {
+const html::SerializeOptions kForView{false};
+}
+
+void PageDocument::load(const QString& documentHtml, const QString& absolutePath) {
+    doc_.load(documentHtml);
+    ++generation_;
+    view_.loadPageDocument(absolutePath);
+}
+
+void PageDocument::resync() { view_.bodyReplaced(renderedBody()); }
+
+void PageDocument::setBody(const QString& html) {
+    doc_.setBodyInnerHtml(html);
+    ++generation_;
+    view_.bodyReplaced(renderedBody());
+}
+
+QString PageDocument::bodyHtml() const { return doc_.bodyInnerHtml(); }
+QString PageDocument::renderedBody() const { return doc_.bodyInnerHtml(kForView); }
+
+QString PageDocument::value(const QString& name) const {
+    const html::Node* n = find(name);
+    return n ? html::Document::value(*n) : QString();
+}
+
+QString PageDocument::tag(const QString& name) const {
+    const html::Node* n = find(name);
+    return n ? n->attribute(u"tag") : QString();
+}
+
+bool PageDocument::checked(const QString& name) const {
+    const html::Node* n = find(name);
+    return n && html::Document::checked(*n);
+}
+
+bool PageDocument::insertTextAfter(const QString& name, const QString& text) {
+    html::Node* n = find(name);
+    if (!n) return false;
+    html::Document::insertTextAfter(*n, text);
+    view_.insertedAfter(name, text, false);
+    return true;
+}
+
+bool PageDocument::insertHtmlAfter(const QString& name, const QString& html) {
+    html::Node* n = find(name);
+    if (!n) return false;
+    html::Document::insertHtmlAfter(*n, html);
+    // Whatever HTML is inserted, the view gets it without expected answers.
+    view_.insertedAfter(name, html::serializeNodes(html::parseFragment(html), kForView), true);
+    return true;
+}
+
+bool PageDocument::setInnerHtml(const QString& name, const QString& html) {
+    html::Node* n = find(name);
+    if (!n) return false;
+    html::Document::setInnerHtml(*n, html);
+    view_.innerHtmlSet(name, html::Document::innerHtml(*n, kForView));
+    return true;
+}
+
+bool PageDocument::setValue(const QString& name, const QString& value) {
+    html::Node* n = find(name);
+    if (!n) return false;
+    html::Document::setValue(*n, value);
+    view_.valueSet(name, value);
+    return true;
+}
+
+bool PageDocument::setChecked(const QString& name, bool on) {
+    html::Node* n = find(name);
+    if (!n) return false;
+    html::Document::setChecked(*n, on);
+    view_.checkedSet(name, on);
+    return true;
+}
+
+void PageDocument::applyUserInput(const QHash<QString, QString>& values, const QHash<QString, bool>& checked) {
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (html::Node* n = find(it.key())) html::Document::setValue(*n, it.value());
+    for (auto it = checked.cbegin(); it != checked.cend(); ++it)
+        if (html::Node* n = find(it.key())) html::Document::setChecked(*n, it.value());
+}
+
+}  // namespace tf

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text files the program shares with the Windows edition (password file, lists, banks, records)
+// are GBK. iconv does the conversion; a character GBK cannot hold is written as "?".
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tf::gbk {
+
+QByteArray encode(const QString& text);
+QString decode(const QByteArray& bytes);  // invalid bytes become U+FFFD
+
+}  // namespace tf::gbk

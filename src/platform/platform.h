@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything outside the core, in one bundle handed to Form1.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/page_view.h"
+#include "platform/program_folder.h"
+#include "platform/prompts.h"
+#include "platform/random_source.h"
+#include "platform/settings_store.h"
+#include "platform/timers.h"
+#include "platform/window_view.h"
+
+namespace tf {
+
+struct Platform {
+    RandomSource& random;
+    Clock& clock;
+    TimerFactory& timers;
+    Prompts& prompts;
+    SettingsStore& settings;
+    ProgramFolder& folder;
+    PageView& page;
+    WindowView& window;
+};
+
+}  // namespace tf

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/login_form.h"
+#include "marking/records.h"
+#include "support/session_fixture.h"
+
+namespace tf {
+namespace {
+
+using testing::SessionTest;
+using dialogs::LoginForm;
+
+auto loginAs(int item, const QString& typed) {
+    return [item, typed](LoginForm& f) {
+        f.Text2 = typed;  // typed first: choosing the student account must empty the box
+        f.List1_Click(item);
+        f.Command2_Click();
+    };
+}
+
+class Startup : public SessionTest {};
+
+TEST_F(Startup, SetsStartValuesBuildsTreeAndWritesWelcomeAfterHalfASecond) {
+    writeFile(QStringLiteral("kvologin.ini"), "60\r\n62\r\n64\r\n\r\n");
+    form().Form_Load();
+    EXPECT_EQ(prompts().loginsShown, 1);
+    EXPECT_EQ(form().PassWordOld, QStringLiteral("579"));
+    EXPECT_FALSE(form().isAdvancedUser());
+    EXPECT_EQ(form().defaultTiCount, 10);
+    EXPECT_EQ(form().YouXiMiao, 5);
+    EXPECT_EQ(form().XiaoShuWeiShu, 1);
+    EXPECT_EQ(form().Font1Size, QStringLiteral("3"));
+    EXPECT_EQ(form().levelGameInterval, 9000);
+    EXPECT_EQ(form().medalCount, 0);
+    EXPECT_EQ(form().tree.count(), 38);
+    EXPECT_EQ(form().tree.selected()->key, QStringLiteral("q1"));
+    EXPECT_FALSE(form().answersPending);  // no page is built until a node is clicked
+
+    session->timers.advance(499);
+    EXPECT_FALSE(form().page.bodyHtml().contains(QStringLiteral("TallyfernV39.0")));
+    session->timers.advance(1);
+    const QString body = form().page.bodyHtml();
+    EXPECT_TRUE(body.contains(QStringLiteral("TallyfernV39.0")));
+    EXPECT_TRUE(body.contains(QStringLiteral("<br>")));
+    EXPECT_FALSE(body.contains(u'\r'));
+    EXPECT_FALSE(form().Timer3->isEnabled());
+}
+
+TEST_F(Startup, LoginGrantsTheAdvancedRightOnlyForTheExactPassword) {
+    const struct {
+        int item;
+        const char* typed;
+        bool advanced;
+        bool message;
+    } cases[] = {
+        {0, "579", true, false},
+        {0, "579 ", false, true},
+        {1, "579", false, true},  // the student account empties the box
+    };
+    for (const auto& c : cases) {
+        auto s = std::make_unique<headless::HeadlessSession>(dir.path(), std::make_unique<headless::ScriptedRandom>());
+        s->folder.writeAtomic(QStringLiteral("kvologin.ini"), "60\r\n62\r\n64\r\n\r\n");
+        s->prompts.loginScripts.push_back(loginAs(c.item, QString::fromLatin1(c.typed)));
+        s->form.Form_Load();
+        EXPECT_EQ(s->form.isAdvancedUser(), c.advanced) << c.item << c.typed;
+        ASSERT_EQ(s->prompts.messages.size(), c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_EQ(s->prompts.messages[0], LoginForm::kWrongPasswordMessage);
+        }
+    }
+}
+
+TEST_F(Startup, StudentLoginAfterAdvancedKeepsTheRight) {
+    writeFile(QStringLiteral("kvologin.ini"), "60\r\n62\r\n64\r\n\r\n");
+    prompts().loginScripts.push_back(loginAs(0, QStringLiteral("579")));
+    prompts().loginScripts.push_back([](LoginForm& f) {
+        f.List1_Click(1);
+        EXPECT_FALSE(f.passwordEnabled());
+        EXPECT_TRUE(f.Text2.isEmpty());
+        f.Command2_Click();
+    });
+    form().Form_Load();
+    form().Toolbar1_ButtonClick(QStringLiteral("w11"));
+    EXPECT_TRUE(form().isAdvancedUser());
+}
+
+TEST_F(Startup, MissingOrDamagedPasswordFileMeansNoStoredPassword) {
+    form().Form_Load();
+    EXPECT_TRUE(form().PassWordOld.isEmpty());
+    EXPECT_TRUE(form().isAdvancedUser());
+    writeFile(QStringLiteral("kvologin.ini"), "60\r\nabc\r\n");
+    form().Toolbar1_ButtonClick(QStringLiteral("w11"));
+    EXPECT_TRUE(form().PassWordOld.isEmpty());
+}
+
+TEST_F(Startup, MedalCountFromTheSettingsStore) {
+    const struct {
+        const char* stored;
+        int count;
+    } cases[] = {{"3", 3}, {"", 0}, {"abc", 0}, {"2.5", 2}, {"3.5", 4}, {" 7 medals", 7}};
+    for (const auto& c : cases) {
+        session->settings.values.insert(QStringLiteral("qorvu/jb/num"), QString::fromLatin1(c.stored));
+        form().Form_Load();
+        EXPECT_EQ(form().medalCount, c.count) << c.stored;
+    }
+}
+
+class TabClick : public SessionTest {};
+
+TEST_F(TabClick, RebuildsTreeAndShowsTheMedalSentence) {
+    form().Form_Load();
+    form().Timer2->setEnabled(true);
+    form().contentLoadedFlags.fill(true);
+    form().TabStrip1_Click(0);
+    EXPECT_EQ(form().tree.find(QStringLiteral("q46"))->text, QStringLiteral("10000以能整除内除法"));
+    EXPECT_EQ(form().tree.selected(), nullptr);
+    EXPECT_FALSE(form().Timer2->isEnabled());
+    for (bool f : form().contentLoadedFlags) EXPECT_FALSE(f);
+    EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("每当你得到一个100分的时候，就会得到一块奖牌。<br>"));
+
+    form().TabStrip1_Click(2);
+    EXPECT_EQ(form().tree.count(), 33);
+    EXPECT_EQ(form().tree.find(QStringLiteral("q5111")), nullptr);
+    form().TabStrip1_Click(9);  // a tab whose catalogue is not built: empty tree
+    EXPECT_EQ(form().tree.count(), 0);
+}
+
+TEST_F(TabClick, MedalSummaryListsStoredDescriptions) {
+    session->settings.values.insert(QStringLiteral("qorvu/jb/num"), QStringLiteral("2"));
+    session->settings.values.insert(QStringLiteral("qorvu/jb/第1个"), QStringLiteral("加法/10以内加法-->用时15秒！-->2026/3/5"));
+    form().Form_Load();
+    form().TabStrip1_Click(1);
+    EXPECT_EQ(medalSummary(form(), Heading::Plain),
+              QStringLiteral("每当你得到一个100分的时候，就会得到一块奖牌。<br>你现在已经得到了2块奖牌<br><table>"
+                             "<tr><td valign=center>第1块： </td><td valign=center><img src=zimu\\jb.gif></td>"
+                             "<td valign=center> 加法/10以内加法-->用时15秒！-->2026/3/5</td></tr>"
+                             "<tr><td valign=center>第2块： </td><td valign=center><img src=zimu\\jb.gif></td>"
+                             "<td valign=center> </td></tr></table>"));
+    EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("你现在已经得到了2块奖牌")));
+    EXPECT_TRUE(medalSummary(form(), Heading::Bold).startsWith(QStringLiteral("<b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>")));
+}
+
+TEST_F(TabClick, ToolbarCommandsThatWriteThePage) {
+    form().Form_Load();
+    writeFile(QStringLiteral("kvologin.ini"), "60\r\n62\r\n64\r\n\r\n");
+    form().Toolbar1_ButtonClick(QStringLiteral("w11"));  // closed without confirming: student
+    form().Toolbar1_ButtonClick(QStringLiteral("w1"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0], QStringLiteral("必须已高级用户身份登陆才可以修改密码！软件最初设定的密码是579"));
+
+    form().Toolbar1_ButtonClick(QStringLiteral("w7"));
+    EXPECT_EQ(form().displayMode, DisplayMode::Vertical);
+    EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("竖式只针对整数的加减！"));
+    form().Toolbar1_ButtonClick(QStringLiteral("w6"));  // only the mode changes
+    EXPECT_EQ(form().displayMode, DisplayMode::Normal);
+    EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("竖式只针对整数的加减！"));
+    form().Toolbar1_ButtonClick(QStringLiteral("w8"));
+    EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("填入使这个不等式成立的最大整数！"));
+    session->pageView.front = PageArea::Browser2;
+    form().Toolbar1_ButtonClick(QStringLiteral("w3"));
+    EXPECT_EQ(form().page.bodyHtml(), form().welcomePage());
+    EXPECT_EQ(session->pageView.front, PageArea::Browser1);
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A headless run in a fresh temporary program folder holding a copy of help.htm.
+#pragma once
+
+#include "platform/headless/headless_session.h"
+#include "support/qstring_printer.h"
+#include "platform/headless/scripted_random.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tf::testing {
+
+class SessionTest : public ::testing::Test {
+protected:
+    SessionTest() {
+        QFile::copy(QStringLiteral(TALLYFERN_CONTENT_DIR "/help.htm"), dir.filePath(QStringLiteral("help.htm")));
+        auto rng = std::make_unique<headless::ScriptedRandom>();
+        draws = rng.get();
+        session = std::make_unique<headless::HeadlessSession>(dir.path(), std::move(rng));
+    }
+
+    Form1& form() { return session->form; }
+    headless::ScriptedPrompts& prompts() { return session->prompts; }
+    void writeFile(const QString& name, const QByteArray& bytes) { session->folder.writeAtomic(name, bytes); }
+
+    QTemporaryDir dir;
+    headless::ScriptedRandom* draws = nullptr;
+    std::unique_ptr<headless::HeadlessSession> session;
+};
+
+}  // namespace tf::testing
