@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One event reported by the page view, and its delivery to Form1. The kinds form an explicit
+// allow-list: a page cannot ask the program for anything else.
+#pragma once
+
+#include "app/form1.h"
+
+#include <QHash>
+#include <QString>
+
+namespace tf {
+
+struct PageEvent {
+    QString kind;        // "mousedown", "click" or "mouseup"
+    QString targetName;  // name attribute of the element under the pointer, may be empty
+    QHash<QString, QString> values;  // typed text of the page's inputs, by name
+    QHash<QString, bool> checked;    // radios and check boxes, by name
+    ActiveElement active;
+};
+
+// Copies the typed values into the model, then runs the handlers. False (and nothing changed)
+// for a kind that is not on the list.
+bool deliverPageEvent(Form1& form, const PageEvent& event);
+
+}  // namespace tf

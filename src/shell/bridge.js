@@ -1,0 +1,59 @@
+// Bridge between the shown page and the program. Pages carry no script of their own: this file
+// reports mouse events (with what the child has typed and ticked) and applies the program's
+// changes to the page. It runs in an isolated world, so page content cannot reach the bridge.
+(function () {
+  'use strict';
+
+  function firstByName(name) {
+    var all = document.getElementsByName(name);
+    return all.length ? all[0] : null;
+  }
+
+  // Typed values of text-like inputs and the checked state of radios and check boxes, the first
+  // element of each name, as the program's model finds elements.
+  function snapshot() {
+    var values = {}, checked = {};
+    var els = document.querySelectorAll('input[name], textarea[name], select[name]');
+    for (var i = 0; i < els.length; i++) {
+      var el = els[i], name = el.getAttribute('name'), type = (el.type || '').toLowerCase();
+      if (type === 'radio' || type === 'checkbox') {
+        if (!(name in checked)) checked[name] = el.checked;
+      } else if (type !== 'button' && type !== 'submit' && type !== 'reset' && type !== 'image') {
+        if (!(name in values)) values[name] = el.value;
+      }
+    }
+    return { values: values, checked: checked };
+  }
+
+  function targetName(e) {
+    var t = e.target;
+    while (t && t.nodeType !== 1) t = t.parentNode;
+    return t && t.getAttribute ? (t.getAttribute('name') || '') : '';
+  }
+
+  new QWebChannel(qt.webChannelTransport, function (channel) {
+    var bridge = channel.objects.tallyfern;
+
+    function send(kind, e) {
+      var s = snapshot();
+      var a = document.activeElement;
+      bridge.pageEvent(kind, targetName(e), s.values, s.checked,
+                       a ? a.tagName : '', a ? (a.innerText || '') : '', a ? a.outerHTML : '');
+    }
+    document.addEventListener('mousedown', function (e) { send('mousedown', e); });
+    document.addEventListener('click', function (e) { send('click', e); });
+    document.addEventListener('mouseup', function (e) { send('mouseup', e); });
+
+    bridge.update.connect(function (op, name, data, flag) {
+      if (op === 'body') { document.body.innerHTML = data; return; }
+      var el = firstByName(name);
+      if (!el) return;
+      if (op === 'insertText') el.insertAdjacentText('afterend', data);
+      else if (op === 'insertHtml') el.insertAdjacentHTML('afterend', data);
+      else if (op === 'inner') el.innerHTML = data;
+      else if (op === 'value') el.value = data;
+      else if (op === 'checked') el.checked = flag;
+    });
+    bridge.documentReady(location.href);
+  });
+})();

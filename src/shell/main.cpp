@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/form1.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    // The web engine's sandbox cannot run as root; a family machine never runs us as root, a
+    // build box often does.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tallyfern"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption folderOption(QStringLiteral("folder"), QStringLiteral("Program folder with help.htm and content."),
+                                    QStringLiteral("path"), QCoreApplication::applicationDirPath());
+    parser.addOption(folderOption);
+    parser.process(app);
+
+    tf::shell::MainWindow window(QDir(parser.value(folderOption)).absolutePath());
+    window.form().Form_Load();  // the login dialog comes first
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/main_window.h"
+
+#include "app/form1.h"
+#include "app/page_events.h"
+#include "catalogue/tabs.h"
+#include "platform/platform.h"
+#include "shell/page_bridge.h"
+#include "shell/web_page_view.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tf::shell {
+namespace {
+
+constexpr int kTreeWidth = 209;  // the tree's designed width: 3135 twips at 96 dpi
+constexpr int kKeyRole = Qt::UserRole;
+
+struct ToolButton {
+    const char16_t* key;
+    const char16_t* caption;
+    const char16_t* tooltip;
+    QStyle::StandardPixmap icon;
+};
+
+constexpr ToolButton kToolButtons[] = {
+    {u"w1", u"密码", u"修改密码，高级用户登陆", QStyle::SP_DialogApplyButton},
+    {u"w2", u"选项", u"选择出题数量", QStyle::SP_FileDialogDetailedView},
+    {u"w3", u"帮助", u"帮助文本", QStyle::SP_DialogHelpButton},
+    {u"w6", u"普通", u"普通整数运算", QStyle::SP_ArrowRight},
+    {u"w7", u"竖式", u"竖式整数运算", QStyle::SP_ArrowDown},
+    {u"w8", u"最大", u"不等式运算，在文本框里添入使不等式成立的最大整数", QStyle::SP_ArrowUp},
+    {u"w9", u"成绩", u"成绩展示", QStyle::SP_FileDialogInfoView},
+    {u"w11", u"登陆", u"以高级用户身份登陆，可以查看答案", QStyle::SP_DialogYesButton},
+    {u"w12", u"打印", u"打印", QStyle::SP_DriveFDIcon},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("TallyfernV39.0"));
+    setObjectName(QStringLiteral("Form1"));
+    prompts_.setParent(this);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(2, 3, 2, 0);
+    column->setSpacing(0);
+    tabs_ = new QTabBar(central);
+    tabs_->setObjectName(QStringLiteral("TabStrip1"));
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
+    for (const auto& t : catalogue::kTabs) tabs_->addTab(QString::fromUtf16(t.caption));
+    column->addWidget(tabs_);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(5);
+    tree_ = new QTreeWidget(central);
+    tree_->setObjectName(QStringLiteral("TreeView1"));
+    tree_->setHeaderHidden(true);
+    tree_->setFixedWidth(kTreeWidth);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);  // labels cannot be edited
+    row->addWidget(tree_);
+    auto* clockPanel = new QWidget(central);  // the clock panel `Picture2`
+    clockPanel->setObjectName(QStringLiteral("Picture2"));
+    pageView_ = new WebPageView(clockPanel, central);
+    row->addWidget(pageView_, 1);
+    column->addLayout(row, 1);
+    setCentralWidget(central);
+
+    status_ = new QLabel(this);
+    status_->setMinimumWidth(120);
+    statusBar()->addWidget(status_);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+
+    folder_ = std::make_unique<ProgramFolder>(programFolder);
+    platform_ = std::make_unique<Platform>(
+        Platform{random_, clock_, timers_, prompts_, settings_, *folder_, *pageView_, *this});
+    form_ = std::make_unique<Form1>(*platform_);
+    buildToolbar();
+
+    pageView_->bridge().onEvent = [this](const PageEvent& e) {
+        if (!deliverPageEvent(*form_, e)) qWarning("page view sent an unknown event kind: %s", qPrintable(e.kind));
+    };
+    connect(pageView_, &WebPageView::pageReady, this, [this] { form_->pageDocumentReady(); });
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0) form_->TabStrip1_Click(index);
+    });
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        form_->TreeView1_NodeClick(item->data(0, kKeyRole).toString());
+    });
+    resize(1024, 720);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildToolbar() {
+    auto* bar = addToolBar(QStringLiteral("Toolbar1"));
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto* modes = new QActionGroup(this);
+    modes->setExclusive(true);
+    for (const auto& b : kToolButtons) {
+        const QString key = QString::fromUtf16(b.key);
+        QAction* a = bar->addAction(style()->standardIcon(b.icon), QString::fromUtf16(b.caption));
+        a->setToolTip(QString::fromUtf16(b.tooltip));
+        a->setObjectName(key);
+        actions_.insert(key, a);
+        if (key == QStringLiteral("w6") || key == QStringLiteral("w7") || key == QStringLiteral("w8")) {
+            a->setCheckable(true);
+            modes->addAction(a);
+            if (key == QStringLiteral("w8")) bar->addSeparator();
+        }
+        if (key == QStringLiteral("w3")) {
+            a->setShortcut(QKeySequence::HelpContents);
+            bar->addSeparator();
+        }
+        if (key == QStringLiteral("w12")) a->setShortcut(QKeySequence::Print);
+        connect(a, &QAction::triggered, this, [this, key] {
+            if (key == QStringLiteral("w12")) printPage();
+            form_->Toolbar1_ButtonClick(key);
+        });
+    }
+    actions_.value(QStringLiteral("w6"))->setChecked(true);
+}
+
+void MainWindow::printPage() {
+    // Printing arrives with the window's commands; the button must not do anything harmful meanwhile.
+}
+
+QTreeWidgetItem* MainWindow::itemForKey(const QString& key) const {
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        if ((*it)->data(0, kKeyRole).toString() == key) return *it;
+    return nullptr;
+}
+
+void MainWindow::treeRebuilt() {
+    tree_->clear();
+    treeNodesAdded();
+}
+
+void MainWindow::treeNodesAdded() {
+    const QString folder = folder_->root();
+    static const QIcon leaf = [&] {
+        QIcon i(folder + QStringLiteral("/images/tree1.png"));
+        i.addFile(folder + QStringLiteral("/images/tree2.png"), QSize(), QIcon::Selected);
+        return i;
+    }();
+    static const QIcon group(folder + QStringLiteral("/images/tree4.png"));
+    QHash<QString, QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) items.insert((*it)->data(0, kKeyRole).toString(), *it);
+    for (const auto& n : form_->tree.nodes()) {
+        QTreeWidgetItem* item = items.value(n.key);
+        if (!item) {
+            QTreeWidgetItem* parent = items.value(n.parentKey);
+            item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+            item->setText(0, n.text);
+            item->setData(0, kKeyRole, n.key);
+            item->setIcon(0, n.image == catalogue::kImageGroup ? group : leaf);
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            items.insert(n.key, item);
+        }
+        item->setExpanded(n.expanded);
+    }
+    treeSelectionChanged();
+}
+
+void MainWindow::treeSelectionChanged() {
+    const auto* sel = form_->tree.selected();
+    QTreeWidgetItem* item = sel ? itemForKey(sel->key) : nullptr;
+    tree_->setCurrentItem(item);
+    if (!item) tree_->clearSelection();
+}
+
+void MainWindow::tabSelected(int index) {
+    QSignalBlocker block(tabs_);
+    tabs_->setCurrentIndex(index);
+}
+
+void MainWindow::displayModeChanged() {
+    const QString key = form_->displayMode == DisplayMode::Normal     ? QStringLiteral("w6")
+                        : form_->displayMode == DisplayMode::Vertical ? QStringLiteral("w7")
+                                                                      : QStringLiteral("w8");
+    actions_.value(key)->setChecked(true);
+}
+
+void MainWindow::statusText(const QString& text) { status_->setText(text); }
+
+}  // namespace tf::shell

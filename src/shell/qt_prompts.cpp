@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/qt_prompts.h"
+
+#include "shell/login_dialog.h"
+
+#include <QMessageBox>
+
+namespace tf::shell {
+
+namespace {
+const QString kTitle = QStringLiteral("提示");
+}
+
+void QtPrompts::message(const QString& text) { QMessageBox::information(parent_, kTitle, text, QMessageBox::Ok); }
+
+bool QtPrompts::askYesNo(const QString& text) {
+    return QMessageBox::question(parent_, kTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void QtPrompts::showLogin(dialogs::LoginForm& form) {
+    LoginDialog dialog(form, parent_);
+    dialog.exec();
+}
+
+}  // namespace tf::shell

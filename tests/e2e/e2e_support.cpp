@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "e2e_support.h"
+
+#include "app/form1.h"
+#include "shell/web_page_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace tf::e2e {
+namespace {
+
+void copyTree(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString rel = QDir(from).relativeFilePath(src);
+        if (rel.startsWith(QStringLiteral("CMakeFiles")) || rel.startsWith(QStringLiteral("tests")) ||
+            rel.startsWith(QStringLiteral("screenshots")) || rel.startsWith(QStringLiteral("history")) ||
+            rel.endsWith(QStringLiteral(".o")) || rel.startsWith(QStringLiteral("tallyfern")))
+            continue;
+        const QString dst = QDir(to).filePath(rel);
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        QFile::copy(src, dst);
+    }
+}
+
+// Runs `act` on the modal widget as soon as one appears.
+void onNextModal(std::function<bool(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (act(w)) timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
+Harness::Harness() {
+    // Medals and records of the test stay in the test's own folders.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+    for (const char* name : {"help.htm", "kvologin.ini"})
+        QFile::copy(QStringLiteral(TALLYFERN_PROGRAM_DIR "/") + QLatin1String(name), folder_.filePath(QLatin1String(name)));
+    for (const char* sub : {"images", "zimu", "flash", "24"})
+        copyTree(QStringLiteral(TALLYFERN_PROGRAM_DIR "/") + QLatin1String(sub), folder_.filePath(QLatin1String(sub)));
+}
+
+Harness::~Harness() = default;
+
+void Harness::start(int accountRow, const QString& password) {
+    window_ = std::make_unique<shell::MainWindow>(folder_.path());
+    onNextModal([accountRow, password](QWidget* w) {
+        auto* list = w->findChild<QListWidget*>(QStringLiteral("List1"));
+        auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        auto* ok = w->findChild<QPushButton*>(QStringLiteral("Command2"));
+        if (!list || !box || !ok) return false;
+        list->setCurrentRow(accountRow);
+        if (box->isEnabled()) QTest::keyClicks(box, password);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return true;
+    });
+    window_->form().Form_Load();
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
+}
+
+QVariant Harness::js(const QString& script) {
+    QVariant result;
+    bool done = false;
+    QEventLoop loop;
+    window_->pageView().browser1()->page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+        loop.quit();
+    });
+    if (!done) {
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return result;
+}
+
+bool Harness::waitFor(const QString& script, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        if (js(script).toBool()) return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QPoint Harness::elementCentre(const QString& name) {
+    const QVariantList r =
+        js(QStringLiteral("(function(){var e=document.getElementsByName('%1')[0];if(!e)return [];"
+                          "e.scrollIntoView({block:'center'});var b=e.getBoundingClientRect();"
+                          "return [b.left+b.width/2,b.top+b.height/2];})()")
+               .arg(name))
+            .toList();
+    if (r.size() != 2) return {-1, -1};
+    const qreal zoom = window_->pageView().browser1()->zoomFactor();
+    return QPoint(qRound(r[0].toDouble() * zoom), qRound(r[1].toDouble() * zoom));
+}
+
+bool Harness::clickElement(const QString& name) {
+    const QPoint p = elementCentre(name);
+    if (p.x() < 0) return false;
+    QWidget* target = window_->pageView().browser1()->focusProxy();
+    QTest::mousePress(target, Qt::LeftButton, {}, p);
+    QTest::qWait(30);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, p);
+    QTest::qWait(150);
+    return true;
+}
+
+bool Harness::typeInto(const QString& name, const QString& text) {
+    if (!clickElement(name)) return false;
+    QTest::keyClicks(window_->pageView().browser1()->focusProxy(), text);
+    QTest::qWait(50);
+    return true;
+}
+
+bool Harness::clickTreeNode(const QString& key) {
+    QTreeWidget* tree = window_->tree();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() != key) continue;
+        tree->scrollToItem(*it);
+        const QRect r = tree->visualItemRect(*it);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
+        return true;
+    }
+    return false;
+}
+
+bool Harness::clickTab(int index) {
+    QTabBar* tabs = window_->tabs();
+    if (index < 0 || index >= tabs->count()) return false;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    return true;
+}
+
+QString Harness::saveScreenshot(const QString& name) {
+    QDir().mkpath(QStringLiteral(TALLYFERN_SCREENSHOT_DIR));
+    const QString path = QStringLiteral(TALLYFERN_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+    QScreen* screen = window_->screen();
+    const QRect g = window_->frameGeometry();
+    screen->grabWindow(0, g.x(), g.y(), g.width(), g.height()).save(path);
+    return path;
+}
+
+void Harness::answerNextMessageBox(const QString& buttonText, QString* seenText) {
+    onNextModal([buttonText, seenText](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        if (seenText) *seenText = box->text();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text().remove(u'&') == buttonText || box->buttonRole(b) == QMessageBox::AcceptRole ||
+                buttonText.isEmpty()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+}  // namespace tf::e2e

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Helpers for driving the real window: a private program folder and settings, the login
+// dialog answered by clicks and typing, JavaScript read-outs of the page, real mouse clicks on
+// page elements, screenshots.
+#pragma once
+
+#include "shell/main_window.h"
+
+#include <QPoint>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <memory>
+
+namespace tf::e2e {
+
+class Harness {
+public:
+    Harness();
+    ~Harness();
+
+    // Starts the program: the login dialog is answered (account row, typed password), then the
+    // window is shown and the welcome page awaited.
+    void start(int accountRow, const QString& password);
+
+    shell::MainWindow& window() { return *window_; }
+    QString programFolder() const { return folder_.path(); }
+
+    // Runs a script in the page and waits for its value.
+    QVariant js(const QString& script);
+    // Waits until the script's value is true (ms budget); false on timeout.
+    bool waitFor(const QString& script, int timeoutMs = 60000);
+    // A real mouse click (press and release) on the first page element with that name.
+    bool clickElement(const QString& name);
+    // A real click into a box followed by typed keys.
+    bool typeInto(const QString& name, const QString& text);
+    bool clickTreeNode(const QString& key);
+    bool clickTab(int index);
+    QString saveScreenshot(const QString& name);
+    // Answers the next modal message box (or dialog) with the given button text, when it appears.
+    void answerNextMessageBox(const QString& buttonText, QString* seenText = nullptr);
+
+private:
+    QPoint elementCentre(const QString& name);
+
+    QTemporaryDir folder_;
+    QTemporaryDir config_;
+    std::unique_ptr<shell::MainWindow> window_;
+};
+
+}  // namespace tf::e2e
