@@ -125,6 +125,8 @@ void Form1::Toolbar1_ButtonClick(const QString& key) {
         writeBody(QStringLiteral("竖式只针对整数的加减！"));
     } else if (key == QStringLiteral("w8")) {
         writeBody(QStringLiteral("填入使这个不等式成立的最大整数！"));
+    } else if (key == QStringLiteral("w9")) {
+        showRecordsPage(*this);
     }
 }
 

@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace tf {
 
@@ -75,6 +77,11 @@ public:
     double decimalResult = 0;
 
     int countdownTicks = 0;
+
+    // `List1`, the hidden list box: the 24-point solutions of the shown hand, in list order.
+    QStringList List1;
+    // The page (body generation) that earned the last medal: one page earns at most one.
+    std::optional<std::uint64_t> medalPageGeneration;
 
     std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5, Timer6;
 

@@ -5,20 +5,10 @@
 #include "marking/checker.h"
 #include "marking/level_game.h"
 #include "marking/records.h"
+#include "marking/selection.h"
 
 namespace tf {
 namespace {
-
-QString selectedKey(const Form1& f) {
-    const auto* n = f.tree.selected();
-    return n ? n->key : QString();
-}
-
-QString selectedParentKey(const Form1& f) {
-    const auto* n = f.tree.selected();
-    const auto* p = n ? f.tree.parentOf(*n) : nullptr;
-    return p ? p->key : QString();
-}
 
 QString radioName(const char* stem, int j) { return QString::fromLatin1(stem) + QString::number(j); }
 
@@ -46,8 +36,9 @@ bool PageBindings::isLive(const ElementBinding& b, const PageDocument& page) {
 }
 
 void bDoc_onmousedown(Form1& f) {
-    const QString k = selectedKey(f);
-    const QString p = selectedParentKey(f);
+    const Selection s = currentSelection(f);
+    const QString& k = s.key;
+    const QString& p = s.parentKey;
     if (f.bodyBindPending) f.bindings.bdBound = true;
     // The submit button is bound here as well as on the document click: a press starts with a
     // mouse-down, so even the very first press of the button marks the page.
@@ -65,7 +56,7 @@ void bDoc_onmousedown(Form1& f) {
 }
 
 void bDoc_onclick(Form1& f) {
-    if (selectedKey(f) != QStringLiteral("q52")) PageBindings::bind(f.bindings.bInput, f.page, QStringLiteral("finish"));
+    if (currentSelection(f).key != QStringLiteral("q52")) PageBindings::bind(f.bindings.bInput, f.page, QStringLiteral("finish"));
 }
 
 void bcheckn_onmouseup(Form1& f, int j) {

@@ -25,7 +25,4 @@ QString medalSummary(const Form1& f, Heading heading) {
     return s;
 }
 
-// PLACEHOLDER: record links arrive with the records page, written in parallel.
-void bd_onmouseup(Form1&, const ActiveElement&) {}
-
 }  // namespace tf

@@ -7,6 +7,8 @@
 
 namespace tf {
 
+class Form1;
+
 namespace dialogs {
 class LoginForm;
 }
@@ -20,6 +22,9 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
     // The login dialog `Form2`, modal; the form holds its logic and state.
     virtual void showLogin(dialogs::LoginForm& form) = 0;
+    // The score upload window, modal, after a full score the child chose to send; it reads the
+    // result from `WangluoChengji1` .. `WangluoChengji3`.
+    virtual void showUpload(Form1& form) = 0;
 };
 
 }  // namespace tf

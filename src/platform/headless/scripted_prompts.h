@@ -2,6 +2,7 @@
 // Message boxes and dialogs answered from a script; everything asked is recorded.
 #pragma once
 
+#include "app/form1.h"
 #include "platform/prompts.h"
 
 #include <QStringList>
@@ -27,12 +28,17 @@ public:
         loginScripts.pop_front();
         script(form);
     }
+    // Remembers the result the upload window would have shown.
+    void showUpload(Form1& form) override {
+        uploads << form.WangluoChengji1 + u'|' + form.WangluoChengji2 + u'|' + form.WangluoChengji3;
+    }
 
     QStringList messages;
     QStringList questions;
     std::deque<bool> yesNoAnswers;
     std::deque<std::function<void(dialogs::LoginForm&)>> loginScripts;
     int loginsShown = 0;
+    QStringList uploads;  // "WangluoChengji1|2|3" of every upload window shown
 };
 
 }  // namespace tf::headless

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "marking/marking_rules.h"
+
+#include "app/form1.h"
+#include "marking/marking_run.h"
+#include "marking/two_box_units.h"
+#include "platform/number_text.h"
+
+namespace tf {
+namespace {
+
+const QString kFinish = QStringLiteral("finish");
+
+QString numbered(const char* stem, int n) { return QString::fromLatin1(stem) + QString::number(n); }
+
+// 10, 5 and 2 points for pages of 10, 20 and 50 questions: every answer right makes exactly 100.
+int pointsPerQuestion(const Form1& f) {
+    return f.defaultTiCount > 0 ? roundHalfEven(100.0 / f.defaultTiCount) : 0;
+}
+
+QString thinkingTime(const Form1& f) {
+    return QStringLiteral("，用时") + numText(f.elapsedSeconds) + QStringLiteral("秒！");
+}
+
+// Question n with one box. The child types into "Qanswer" + n when the page has it (an
+// inequality question, whose "answer" + n is a hidden twin); the mark goes behind "answer" + n.
+// The page, not the toolbar, tells which box was visible: the toolbar can have been switched
+// after the page was built, and marking the hidden twin would make every answer wrong.
+void markSingleBox(MarkingRun& run, int n) {
+    PageDocument& page = run.form.page;
+    const QString box = numbered("answer", n);
+    const QString visible = numbered("Qanswer", n);
+    const QString expected = page.tag(box);
+    const QString given = page.exists(visible) ? page.value(visible) : page.value(box);
+    if (answerMatches(given, expected)) {
+        page.insertTextAfter(box, kMarkRight);
+        run.pageScore += run.questionPoints;
+    } else {
+        page.insertTextAfter(box, wrongMark(expected));
+    }
+}
+
+// Question n with two boxes; false when the page lacks either of them.
+bool markTwoBoxes(MarkingRun& run, int n, const TwoBoxUnits& units) {
+    PageDocument& page = run.form.page;
+    const QString left = numbered("answerleft", n);
+    const QString right = numbered("answerright", n);
+    if (!page.exists(left) || !page.exists(right)) return false;
+    const bool ok = answerMatches(page.value(left), page.tag(left)) && answerMatches(page.value(right), page.tag(right));
+    if (ok) {
+        page.insertTextAfter(right, kMarkRight);
+        run.pageScore += run.questionPoints;
+    } else {
+        page.insertTextAfter(right, wrongMark(twoBoxAnswerText(units, page.tag(left), page.tag(right))));
+    }
+    return true;
+}
+
+}  // namespace
+
+void perQuestionRule(MarkingRun& run) {
+    Form1& f = run.form;
+    run.questionPoints = pointsPerQuestion(f);
+    const TwoBoxUnits units = twoBoxUnitsFor(run.selection.key);
+    for (int n = 1; n <= f.defaultTiCount; ++n) {
+        if (f.page.exists(numbered("answer", n)))
+            markSingleBox(run, n);
+        else
+            markTwoBoxes(run, n, units);
+    }
+    run.scoreLine = true;
+}
+
+void minutesToHoursRule(MarkingRun& run) {
+    run.questionPoints = pointsPerQuestion(run.form);
+    const TwoBoxUnits units{QStringLiteral("小时"), QStringLiteral("分")};
+    for (int n = 1; n <= run.form.defaultTiCount; ++n) markTwoBoxes(run, n, units);
+    run.scoreLine = true;
+}
+
+void wordProblemRule(MarkingRun& run) {
+    PageDocument& page = run.form.page;
+    run.questionPoints = 10;
+    for (int n = 1; n <= 10; ++n) {
+        const QString box = numbered("answer", n);
+        if (!page.exists(box)) continue;
+        const QString tag = page.tag(box);
+        // "9个|5+4=9个": the answer with its unit, then the worked solution the mark shows.
+        const qsizetype bar = tag.indexOf(u'|');
+        const QString expected = bar < 0 ? tag : tag.left(bar);
+        const QString worked = bar < 0 ? tag : tag.mid(bar + 1);
+        if (answerMatches(page.value(box), expected)) {
+            page.insertTextAfter(box, QStringLiteral("(√，正确答案：") + worked + QStringLiteral(")"));
+            run.pageScore += run.questionPoints;
+        } else {
+            page.insertTextAfter(box, wrongMark(worked));
+        }
+    }
+    run.scoreLine = true;
+}
+
+void comparisonRule(MarkingRun& run) {
+    PageDocument& page = run.form.page;
+    const QString box = QStringLiteral("bj");
+    if (!page.exists(box)) return;
+    const QString expected = page.tag(box);
+    page.insertTextAfter(box, answerMatches(page.value(box), expected) ? kMarkRight : wrongMark(expected));
+}
+
+void memoryRule(MarkingRun& run) {
+    PageDocument& page = run.form.page;
+    const QString box = QStringLiteral("answer");
+    const QString expected = page.tag(box);
+    page.insertHtmlAfter(kFinish, QStringLiteral("<br>正确答案:<br>") + expected + thinkingTime(run.form));
+    if (!page.exists(box)) return;
+    page.insertTextAfter(box, answerMatches(page.value(box), expected) ? kMarkRight : QStringLiteral("(×)"));
+}
+
+void twentyFourRule(MarkingRun& run) {
+    QString line = QStringLiteral("<br>正确答案:<br>");
+    for (const QString& solution : run.form.List1) line += solution + QStringLiteral("<br>");
+    line += thinkingTime(run.form);
+    run.form.page.insertHtmlAfter(kFinish, line);
+}
+
+}  // namespace tf

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "marking/medals.h"
+
+#include "app/form1.h"
+#include "marking/selection.h"
+#include "marking/settings_keys.h"
+#include "platform/number_text.h"
+
+namespace tf {
+namespace {
+
+const QString kUploadQuestion = QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？");
+const QString kMedalNotSaved =
+    QStringLiteral("这块奖牌没有保存成功，下次打开程序时可能看不到它。请检查电脑的设置是否可以写入。");
+
+}  // namespace
+
+void awardMedal(Form1& f, const Selection& s) {
+    // The minutes-to-hours pages stay open for marking after a full score; pressing the button
+    // again must not hand out another medal for the same page.
+    if (f.medalPageGeneration == f.page.generation()) return;
+    f.medalPageGeneration = f.page.generation();
+
+    const QString seconds = numText(f.elapsedSeconds);
+    const QString today = shortDateText(f.platform.clock.currentDate());
+    ++f.medalCount;
+    const QString description = s.parentText + QStringLiteral("/") + s.text + QStringLiteral("-->用时") + seconds +
+                                QStringLiteral("秒！") + QStringLiteral("-->") + today;
+    const bool countSaved = f.platform.settings.write(kSettingsApp, kSettingsSection, kMedalCountKey, numText(f.medalCount));
+    const bool descriptionSaved =
+        f.platform.settings.write(kSettingsApp, kSettingsSection, medalKey(f.medalCount), description);
+    if (!countSaved || !descriptionSaved) f.platform.prompts.message(kMedalNotSaved);
+
+    if (!f.platform.prompts.askYesNo(kUploadQuestion)) return;
+    f.WangluoChengji1 = s.parentText + QStringLiteral("/") + s.text;
+    f.WangluoChengji2 = seconds;
+    f.WangluoChengji3 = today;
+    f.platform.prompts.showUpload(f);
+}
+
+}  // namespace tf
