@@ -18,6 +18,11 @@ bool QtPrompts::askYesNo(const QString& text) {
            QMessageBox::Yes;
 }
 
+void QtPrompts::showUpload(Form1&) {
+    // The score upload window is not part of this build yet: say so instead of doing nothing.
+    message(QStringLiteral("发送成绩的功能还没有开通。"));
+}
+
 void QtPrompts::showLogin(dialogs::LoginForm& form) {
     LoginDialog dialog(form, parent_);
     dialog.exec();

@@ -13,6 +13,7 @@ public:
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
     void showLogin(dialogs::LoginForm& form) override;
+    void showUpload(Form1& form) override;
 
 private:
     QWidget* parent_ = nullptr;
