@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `RenMinBi`: converting and calculating sums of money in 元 and 角 (group "人民币的计算",
+// codes 7899701 .. 7899706).
+#pragma once
+
+#include <QString>
+
+namespace tf {
+class Form1;
+class RandomSource;
+}  // namespace tf
+
+namespace tf::generators {
+
+// The page of a money node; every other code gets an empty text.
+QString RenMinBi(const Form1& form, RandomSource& random, int code);
+
+}  // namespace tf::generators
