@@ -5,6 +5,7 @@
 
 #include "app/page_document.h"
 #include "catalogue/topic_tree.h"
+#include "marking/level_game.h"
 #include "marking/page_bindings.h"
 #include "platform/platform.h"
 
@@ -75,6 +76,8 @@ public:
     double decimalResult = 0;
 
     int countdownTicks = 0;
+
+    LevelGameState levelGame;  // the arithmetic level game (marking/level_game.h)
 
     std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5, Timer6;
 
