@@ -27,12 +27,13 @@ Form1::Form1(Platform& p) : platform(p), page(p.page) {
     Timer2 = p.timers.create([this] { Timer2_Timer(); });
     Timer3 = p.timers.create([this] { Timer3_Timer(); });
     Timer4 = p.timers.create([] {});
-    Timer5 = p.timers.create([] {});
-    Timer6 = p.timers.create([] {});
+    Timer5 = p.timers.create([this] { tf::Timer5_Timer(*this); });
+    Timer6 = p.timers.create([this] { tf::Timer6_Timer(*this); });
     Timer1->setInterval(1000);
     Timer2->setInterval(1000);
     Timer3->setInterval(500);
     Timer4->setInterval(1000);
+    Timer6->setInterval(1000);
 }
 
 Form1::~Form1() = default;

@@ -5,6 +5,7 @@
 
 #include "app/page_document.h"
 #include "catalogue/topic_tree.h"
+#include "marking/level_game.h"
 #include "marking/page_bindings.h"
 #include "platform/platform.h"
 
@@ -82,6 +83,7 @@ public:
     QStringList List1;
     // The page (body generation) that earned the last medal: one page earns at most one.
     std::optional<std::uint64_t> medalPageGeneration;
+    LevelGameState levelGame;  // the arithmetic level game (marking/level_game.h)
 
     std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5, Timer6;
 

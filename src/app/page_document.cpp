@@ -4,6 +4,21 @@
 namespace tf {
 namespace {
 const html::SerializeOptions kForView{false};
+
+html::Node* findById(const html::Node& node, const QString& id) {
+    for (const auto& child : node.children) {
+        if (!child->isElement()) continue;
+        if (child->hasAttribute(u"id") && child->attribute(u"id") == id) return child.get();
+        if (html::Node* found = findById(*child, id)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+html::Node* PageDocument::find(const QString& name) const {
+    if (html::Node* n = doc_.findByName(name)) return n;
+    return doc_.body() ? findById(*doc_.body(), name) : nullptr;
 }
 
 void PageDocument::load(const QString& documentHtml, const QString& absolutePath) {
@@ -76,6 +91,13 @@ bool PageDocument::setChecked(const QString& name, bool on) {
     if (!n) return false;
     html::Document::setChecked(*n, on);
     view_.checkedSet(name, on);
+    return true;
+}
+
+bool PageDocument::setTag(const QString& name, const QString& tag) {
+    html::Node* n = find(name);
+    if (!n) return false;
+    n->setAttribute(QStringLiteral("tag"), tag);
     return true;
 }
 

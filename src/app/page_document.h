@@ -25,7 +25,9 @@ public:
     QString bodyHtml() const;        // with expected answers: for records and tests
     QString renderedBody() const;    // as the view gets it, without `tag` attributes
 
-    html::Node* find(const QString& name) const { return doc_.findByName(name); }
+    // The element with this `name`; when none has it, the element with this `id` (the level
+    // game's countdown is a span that only has an id), as the page view's lookup also does.
+    html::Node* find(const QString& name) const;
     bool exists(const QString& name) const { return find(name) != nullptr; }
     // An absent element reads as empty text.
     QString value(const QString& name) const;
@@ -38,6 +40,8 @@ public:
     bool setInnerHtml(const QString& name, const QString& html);
     bool setValue(const QString& name, const QString& value);
     bool setChecked(const QString& name, bool on);
+    // Expected answers live only in the model: the view never hears of a changed `tag`.
+    bool setTag(const QString& name, const QString& tag);
 
     // What the child typed and ticked, reported by the view with an event. Not echoed back.
     void applyUserInput(const QHash<QString, QString>& values, const QHash<QString, bool>& checked);

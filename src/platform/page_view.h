@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page area as the core sees it. The core owns the document model of `WebBrowser1`; the view
 // is only told what changed so that it can mirror it. Every HTML text given here is already a
-// rendering without `tag` attributes: expected answers never reach the view.
+// rendering without `tag` attributes: expected answers never reach the view. An element name
+// here is resolved as PageDocument::find does: the `name` attribute, else the `id`.
 #pragma once
 
 #include <QString>
