@@ -10,6 +10,7 @@
 #include "marking/medals.h"
 #include "marking/records.h"
 #include "marking/reveal_rules.h"
+#include "marking/time_puzzle_rule.h"
 #include "platform/number_text.h"
 
 #include <array>
@@ -134,7 +135,7 @@ void bInput_onclick(Form1& f) {
 
     // The time puzzle only shows its answer: the clock runs on and the page stays pending.
     if (isTimePuzzle(s)) {
-        applyRevealRule(RevealRule::TimePuzzle, run);
+        applyTimePuzzleRule(f);
         return;
     }
     if (isTwentyFour(s)) twentyFourRule(run);

@@ -8,7 +8,7 @@
 namespace tf {
 namespace {
 
-constexpr std::size_t kRuleCount = static_cast<std::size_t>(RevealRule::TimePuzzle) + 1;
+constexpr std::size_t kRuleCount = static_cast<std::size_t>(RevealRule::PuzzleAnswer) + 1;
 
 std::array<RevealRuleFn, kRuleCount>& table() {
     static std::array<RevealRuleFn, kRuleCount> rules;

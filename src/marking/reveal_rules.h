@@ -4,7 +4,7 @@
 // built elsewhere, so each rule's code registers itself here when its pages exist.
 //
 // Until a rule is registered, the checker still runs its other steps for that page (a record with
-// score 0, the clock stopped; for the time puzzle nothing at all) but writes nothing behind the
+// score 0, the clock stopped) but writes nothing behind the
 // button. That is the only visible effect of a missing rule, and `hasRevealRule` lets a test or a
 // caller see it.
 #pragma once
@@ -21,7 +21,6 @@ enum class RevealRule {
     BankAnswer,          // answer of a bank entry (parent "q8888705", "q8005xxx", "q59xxx")
     WorkedUnscored,      // worked olympiad problems (parent "q66788")
     PuzzleAnswer,        // brain teasers, geometry puzzles, divisor stories
-    TimePuzzle,          // "q78": the page stays pending and no record is written
 };
 
 // Writes behind the submit button (and may set run.pageScore; setting run.scoreLine asks for

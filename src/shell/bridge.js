@@ -4,9 +4,10 @@
 (function () {
   'use strict';
 
+  // Elements are found as the program's model finds them: by name, else by id.
   function firstByName(name) {
     var all = document.getElementsByName(name);
-    return all.length ? all[0] : null;
+    return all.length ? all[0] : document.getElementById(name);
   }
 
   // Typed values of text-like inputs and the checked state of radios and check boxes, the first

@@ -319,7 +319,7 @@ TEST_F(TwoBoxes, MoneyAndDurationMarksNameBothPartsWithTheirUnits) {
 class RevealRules : public MarkingTest {
 protected:
     static constexpr RevealRule kAll[] = {RevealRule::Fraction,       RevealRule::WorkedScored,  RevealRule::BankAnswer,
-                                          RevealRule::WorkedUnscored, RevealRule::PuzzleAnswer, RevealRule::TimePuzzle};
+                                          RevealRule::WorkedUnscored, RevealRule::PuzzleAnswer};
     void SetUp() override {
         for (RevealRule r : kAll)
             registerRevealRule(r, [this, r](MarkingRun&) { applied.push_back(r); });
@@ -371,12 +371,11 @@ TEST_F(RevealRules, TheKeySelectsTheRule) {
     EXPECT_EQ(draws->remaining(), 0u);
 }
 
-TEST_F(RevealRules, TheTimePuzzleKeepsItsPageOpen) {
+TEST_F(Checker, TheTimePuzzleShowsItsAnswersAndKeepsItsPageOpen) {
     form().TabStrip1_Click(1);
-    showPage(QStringLiteral("q78"), QStringLiteral("?") + exercises::page::viewAnswerBlockWide());
+    form().TreeView1_NodeClick(QStringLiteral("q78"));
     press();
-    ASSERT_EQ(applied.size(), 1u);
-    EXPECT_EQ(applied[0], RevealRule::TimePuzzle);
+    EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<h2>【一年级】")));
     EXPECT_TRUE(form().answersPending);
     EXPECT_TRUE(form().Timer1->isEnabled());
     EXPECT_TRUE(historyFiles().isEmpty());
