@@ -4,6 +4,8 @@
 #include "app/builtin_texts.h"
 #include "catalogue/tabs.h"
 #include "dialogs/login_form.h"
+#include "dialogs/option_form.h"
+#include "dialogs/password_form.h"
 #include "exercises/dispatch.h"
 #include "marking/records.h"
 #include "marking/settings_keys.h"
@@ -26,7 +28,7 @@ Form1::Form1(Platform& p) : platform(p), page(p.page) {
     Timer1 = p.timers.create([this] { Timer1_Timer(); });
     Timer2 = p.timers.create([this] { Timer2_Timer(); });
     Timer3 = p.timers.create([this] { Timer3_Timer(); });
-    Timer4 = p.timers.create([] {});
+    Timer4 = p.timers.create([this] { DrawClock(*this); });
     Timer5 = p.timers.create([this] { tf::Timer5_Timer(*this); });
     Timer6 = p.timers.create([this] { tf::Timer6_Timer(*this); });
     Timer1->setInterval(1000);
@@ -52,6 +54,9 @@ void Form1::Form_Load() {
     tree.clear();
     catalogue::buildInitialTree(tree);
     platform.window.treeRebuilt();
+    // The clock runs from the start, whether or not its panel is shown.
+    clockPanel.Check1 = false;
+    Timer4->setEnabled(true);
     // The welcome page follows half a second later; if the view is slower, its load hands it
     // the body written by then (pageDocumentReady), so nothing is lost either way.
     Timer3->setEnabled(true);
@@ -65,6 +70,16 @@ void Form1::loadMedalCount() {
 void Form1::openLoginDialog() {
     dialogs::LoginForm login(*this);
     platform.prompts.showLogin(login);
+}
+
+void Form1::openOptionsDialog() {
+    dialogs::OptionForm options(*this);
+    platform.prompts.showOptions(options);
+}
+
+void Form1::openChangePasswordDialog() {
+    dialogs::PasswordForm change(*this);
+    platform.prompts.showChangePassword(change);
 }
 
 void Form1::loadPageDocument() {
@@ -115,8 +130,13 @@ void Form1::Toolbar1_ButtonClick(const QString& key) {
         platform.window.displayModeChanged();
     }
     if (key == QStringLiteral("w1")) {
-        if (!isAdvancedUser())
+        if (isAdvancedUser()) {
+            openChangePasswordDialog();
+        } else {
             platform.prompts.message(QStringLiteral("必须已高级用户身份登陆才可以修改密码！软件最初设定的密码是579"));
+        }
+    } else if (key == QStringLiteral("w2")) {
+        openOptionsDialog();
     } else if (key == QStringLiteral("w11")) {
         openLoginDialog();
     } else if (key == QStringLiteral("w3")) {
@@ -128,6 +148,8 @@ void Form1::Toolbar1_ButtonClick(const QString& key) {
         writeBody(QStringLiteral("填入使这个不等式成立的最大整数！"));
     } else if (key == QStringLiteral("w9")) {
         showRecordsPage(*this);
+    } else if (key == QStringLiteral("w12")) {
+        platform.window.printPage();
     }
 }
 

@@ -3,6 +3,7 @@
 // a run and forwards events to the subsystem that owns them. No widget lives here.
 #pragma once
 
+#include "app/clock_panel.h"
 #include "app/page_document.h"
 #include "catalogue/topic_tree.h"
 #include "marking/level_game.h"
@@ -85,6 +86,12 @@ public:
     std::optional<std::uint64_t> medalPageGeneration;
     LevelGameState levelGame;  // the arithmetic level game (marking/level_game.h)
 
+    ClockPanel clockPanel;  // `Picture2`: the clock's geometry, hands, boxes and check box
+
+    // The score server of the upload window as given on the command line; empty: the settings
+    // store decides (dialogs/upload_form.h).
+    QString scoreServerAddress;
+
     std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5, Timer6;
 
     // ---- procedures ----
@@ -111,6 +118,8 @@ public:
     // Loads "help.htm" from the program folder (or a minimal page document) into `WebBrowser1`.
     void loadPageDocument();
     void openLoginDialog();
+    void openOptionsDialog();
+    void openChangePasswordDialog();
 
 private:
     void loadMedalCount();

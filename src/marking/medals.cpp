@@ -2,6 +2,7 @@
 #include "marking/medals.h"
 
 #include "app/form1.h"
+#include "dialogs/upload_form.h"
 #include "marking/selection.h"
 #include "marking/settings_keys.h"
 #include "platform/number_text.h"
@@ -35,7 +36,8 @@ void awardMedal(Form1& f, const Selection& s) {
     f.WangluoChengji1 = s.parentText + QStringLiteral("/") + s.text;
     f.WangluoChengji2 = seconds;
     f.WangluoChengji3 = today;
-    f.platform.prompts.showUpload(f);
+    dialogs::UploadForm upload(f);
+    f.platform.prompts.showUpload(upload);
 }
 
 }  // namespace tf

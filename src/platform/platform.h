@@ -7,6 +7,7 @@
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
 #include "platform/random_source.h"
+#include "platform/score_server.h"
 #include "platform/settings_store.h"
 #include "platform/timers.h"
 #include "platform/window_view.h"
@@ -22,6 +23,8 @@ struct Platform {
     ProgramFolder& folder;
     PageView& page;
     WindowView& window;
+    ScoreServer& scoreServer = noScoreServer();
+    WebOpener& web = noWebOpener();
 };
 
 }  // namespace tf

@@ -7,10 +7,11 @@
 
 namespace tf {
 
-class Form1;
-
 namespace dialogs {
 class LoginForm;
+class OptionForm;
+class PasswordForm;
+class UploadForm;
 }
 
 class Prompts {
@@ -22,9 +23,13 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
     // The login dialog `Form2`, modal; the form holds its logic and state.
     virtual void showLogin(dialogs::LoginForm& form) = 0;
-    // The score upload window, modal, after a full score the child chose to send; it reads the
-    // result from `WangluoChengji1` .. `WangluoChengji3`.
-    virtual void showUpload(Form1& form) = 0;
+    // The options dialog `frmOption`, modal.
+    virtual void showOptions(dialogs::OptionForm& form) = 0;
+    // The change-password dialog `frmPassword`, modal.
+    virtual void showChangePassword(dialogs::PasswordForm& form) = 0;
+    // The score upload window `Form5`, modal, after a full score the child chose to send. It
+    // closes itself once the ranking page is open, or when the child closes it.
+    virtual void showUpload(dialogs::UploadForm& form) = 0;
 };
 
 }  // namespace tf

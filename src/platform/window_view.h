@@ -16,6 +16,10 @@ public:
     virtual void tabSelected(int index) = 0;      // 0-based
     virtual void displayModeChanged() = 0;
     virtual void statusText(const QString& text) = 0;  // first panel of the status bar
+    // The clock panel's hands, boxes or check box changed (Form1::clockPanel): redraw it.
+    virtual void clockChanged() = 0;
+    // "打印": the system's print dialog for whatever the page area shows in front.
+    virtual void printPage() = 0;
 };
 
 }  // namespace tf

@@ -22,9 +22,14 @@ int main(int argc, char** argv) {
     QCommandLineOption folderOption(QStringLiteral("folder"), QStringLiteral("Program folder with help.htm and content."),
                                     QStringLiteral("path"), QCoreApplication::applicationDirPath());
     parser.addOption(folderOption);
+    QCommandLineOption serverOption(QStringLiteral("score-server"),
+                                    QStringLiteral("Address of the score server, e.g. http://host:port (overrides the setting)."),
+                                    QStringLiteral("url"));
+    parser.addOption(serverOption);
     parser.process(app);
 
     tf::shell::MainWindow window(QDir(parser.value(folderOption)).absolutePath());
+    window.form().scoreServerAddress = parser.value(serverOption);
     window.form().Form_Load();  // the login dialog comes first
     window.show();
     return app.exec();

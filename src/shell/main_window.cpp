@@ -5,26 +5,39 @@
 #include "app/page_events.h"
 #include "catalogue/tabs.h"
 #include "platform/platform.h"
+#include "shell/clock_panel_widget.h"
 #include "shell/page_bridge.h"
 #include "shell/web_page_view.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 namespace tf::shell {
 namespace {
 
 constexpr int kTreeWidth = 209;  // the tree's designed width: 3135 twips at 96 dpi
 constexpr int kKeyRole = Qt::UserRole;
+
+// The window's size and place between runs: its own settings file, apart from the medals.
+QSettings windowSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyfern"), QStringLiteral("window"));
+}
+const QString kGeometryKey = QStringLiteral("geometry");
 
 struct ToolButton {
     const char16_t* key;
@@ -71,9 +84,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
     tree_->setFixedWidth(kTreeWidth);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);  // labels cannot be edited
     row->addWidget(tree_);
-    auto* clockPanel = new QWidget(central);  // the clock panel `Picture2`
-    clockPanel->setObjectName(QStringLiteral("Picture2"));
-    pageView_ = new WebPageView(clockPanel, central);
+    clockPanel_ = new ClockPanelWidget(central);
+    pageView_ = new WebPageView(clockPanel_, central);
     row->addWidget(pageView_, 1);
     column->addLayout(row, 1);
     setCentralWidget(central);
@@ -85,8 +97,9 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
 
     folder_ = std::make_unique<ProgramFolder>(programFolder);
     platform_ = std::make_unique<Platform>(
-        Platform{random_, clock_, timers_, prompts_, settings_, *folder_, *pageView_, *this});
+        Platform{random_, clock_, timers_, prompts_, settings_, *folder_, *pageView_, *this, scoreServer_, web_});
     form_ = std::make_unique<Form1>(*platform_);
+    clockPanel_->setForm(*form_);
     buildToolbar();
 
     pageView_->bridge().onEvent = [this](const PageEvent& e) {
@@ -99,7 +112,25 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         form_->TreeView1_NodeClick(item->data(0, kKeyRole).toString());
     });
-    resize(1024, 720);
+    for (QWebEngineView* view : {pageView_->browser1(), pageView_->browser2()}) {
+        connect(view, &QWebEngineView::printFinished, this, [this](bool ok) {
+            printing_ = false;
+            if (!ok) prompts_.message(QStringLiteral("打印没有完成。"));
+            emit pagePrinted(ok);
+        });
+    }
+    restoreWindowGeometry();
+}
+
+void MainWindow::restoreWindowGeometry() {
+    QSettings s = windowSettings();
+    if (!restoreGeometry(s.value(kGeometryKey).toByteArray())) resize(1024, 720);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QSettings s = windowSettings();
+    s.setValue(kGeometryKey, saveGeometry());
+    QMainWindow::closeEvent(event);
 }
 
 MainWindow::~MainWindow() = default;
@@ -127,16 +158,49 @@ void MainWindow::buildToolbar() {
             bar->addSeparator();
         }
         if (key == QStringLiteral("w12")) a->setShortcut(QKeySequence::Print);
-        connect(a, &QAction::triggered, this, [this, key] {
-            if (key == QStringLiteral("w12")) printPage();
-            form_->Toolbar1_ButtonClick(key);
-        });
+        connect(a, &QAction::triggered, this, [this, key] { form_->Toolbar1_ButtonClick(key); });
     }
     actions_.value(QStringLiteral("w6"))->setChecked(true);
 }
 
+QPrinter& MainWindow::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void MainWindow::printPage() {
-    // Printing arrives with the window's commands; the button must not do anything harmful meanwhile.
+    // A web view prints in the background; a second job before it finishes would share the printer.
+    if (printing_) return;
+    QPrintDialog dialog(&printer(), this);
+    dialog.setWindowTitle(QStringLiteral("打印"));
+    int answer = QDialog::Rejected;
+    {
+        ModalGate::Scope hold(gate_);
+        answer = dialog.exec();
+    }
+    if (answer == QDialog::Accepted) printFront();
+}
+
+void MainWindow::printFront() {
+    QWidget* front = pageView_->currentWidget();
+    if (auto* view = qobject_cast<QWebEngineView*>(front)) {
+        printing_ = true;
+        view->print(&printer());  // printFinished follows
+        return;
+    }
+    // The clock panel: drawn onto the page, scaled to fit and keeping its proportions.
+    QPainter painter;
+    const bool ok = painter.begin(&printer());
+    if (ok) {
+        const QRectF page = printer().pageRect(QPrinter::DevicePixel);
+        const qreal scale = std::min(page.width() / front->width(), page.height() / front->height());
+        painter.scale(scale, scale);
+        front->render(&painter);
+        painter.end();
+    } else {
+        prompts_.message(QStringLiteral("打印没有完成。"));
+    }
+    emit pagePrinted(ok);
 }
 
 QTreeWidgetItem* MainWindow::itemForKey(const QString& key) const {
@@ -196,5 +260,7 @@ void MainWindow::displayModeChanged() {
 }
 
 void MainWindow::statusText(const QString& text) { status_->setText(text); }
+
+void MainWindow::clockChanged() { clockPanel_->refresh(); }
 
 }  // namespace tf::shell

@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "platform/random_source.h"
 #include "platform/window_view.h"
+#include "shell/modal_gate.h"
+#include "shell/qt_network.h"
 #include "shell/qt_prompts.h"
 #include "shell/qt_seams.h"
 
@@ -15,6 +17,7 @@
 
 class QAction;
 class QLabel;
+class QPrinter;
 class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -27,6 +30,7 @@ struct Platform;
 
 namespace tf::shell {
 
+class ClockPanelWidget;
 class WebPageView;
 
 class MainWindow final : public QMainWindow, public WindowView {
@@ -40,6 +44,11 @@ public:
     QTreeWidget* tree() const { return tree_; }
     QTabBar* tabs() const { return tabs_; }
     QAction* toolbarAction(const QString& key) const { return actions_.value(key); }
+    QLabel* statusLabel() const { return status_; }
+    ClockPanelWidget* clockPanel() const { return clockPanel_; }
+    ModalGate& modalGate() { return gate_; }
+    // The printer "打印" prints on; it keeps the choices of the last print dialog for the run.
+    QPrinter& printer();
 
     void treeRebuilt() override;
     void treeNodesAdded() override;
@@ -47,17 +56,30 @@ public:
     void tabSelected(int index) override;
     void displayModeChanged() override;
     void statusText(const QString& text) override;
+    void clockChanged() override;
+    void printPage() override;
+
+signals:
+    // The page area went to the printer (or failed to).
+    void pagePrinted(bool ok);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildToolbar();
-    void printPage();
+    void printFront();
+    void restoreWindowGeometry();
     QTreeWidgetItem* itemForKey(const QString& key) const;
 
     Mt19937Random random_;
     SystemClock clock_;
-    QtTimerFactory timers_;
-    QtPrompts prompts_;
+    ModalGate gate_;
+    QtTimerFactory timers_{gate_};
+    QtPrompts prompts_{gate_};
     QtSettingsStore settings_;
+    QtScoreServer scoreServer_;
+    QtWebOpener web_;
     std::unique_ptr<ProgramFolder> folder_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Form1> form_;
@@ -65,7 +87,10 @@ private:
     QTabBar* tabs_;
     QTreeWidget* tree_;
     WebPageView* pageView_;
+    ClockPanelWidget* clockPanel_;
     QLabel* status_;
+    std::unique_ptr<QPrinter> printer_;
+    bool printing_ = false;
     QHash<QString, QAction*> actions_;
 };
 

@@ -2,7 +2,12 @@
 #include "shell/qt_prompts.h"
 
 #include "shell/login_dialog.h"
+#include "shell/modal_gate.h"
+#include "shell/option_dialog.h"
+#include "shell/password_dialog.h"
+#include "shell/upload_dialog.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace tf::shell {
@@ -11,20 +16,43 @@ namespace {
 const QString kTitle = QStringLiteral("提示");
 }
 
-void QtPrompts::message(const QString& text) { QMessageBox::information(parent_, kTitle, text, QMessageBox::Ok); }
+QWidget* QtPrompts::owner() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : parent_;
+}
+
+void QtPrompts::message(const QString& text) {
+    ModalGate::Scope hold(gate_);
+    QMessageBox::information(owner(), kTitle, text, QMessageBox::Ok);
+}
 
 bool QtPrompts::askYesNo(const QString& text) {
-    return QMessageBox::question(parent_, kTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+    ModalGate::Scope hold(gate_);
+    return QMessageBox::question(owner(), kTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
-void QtPrompts::showUpload(Form1&) {
-    // The score upload window is not part of this build yet: say so instead of doing nothing.
-    message(QStringLiteral("发送成绩的功能还没有开通。"));
+void QtPrompts::showLogin(dialogs::LoginForm& form) {
+    ModalGate::Scope hold(gate_);
+    LoginDialog dialog(form, owner());
+    dialog.exec();
 }
 
-void QtPrompts::showLogin(dialogs::LoginForm& form) {
-    LoginDialog dialog(form, parent_);
+void QtPrompts::showOptions(dialogs::OptionForm& form) {
+    ModalGate::Scope hold(gate_);
+    OptionDialog dialog(form, owner());
+    dialog.exec();
+}
+
+void QtPrompts::showChangePassword(dialogs::PasswordForm& form) {
+    ModalGate::Scope hold(gate_);
+    PasswordDialog dialog(form, owner());
+    dialog.exec();
+}
+
+void QtPrompts::showUpload(dialogs::UploadForm& form) {
+    ModalGate::Scope hold(gate_);
+    UploadDialog dialog(form, owner());
     dialog.exec();
 }
 

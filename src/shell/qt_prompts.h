@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Message boxes and the modal dialogs, each held open behind the modal gate so that timer
+// ticks wait until it closes.
 #pragma once
 
 #include "platform/prompts.h"
@@ -7,15 +9,24 @@ class QWidget;
 
 namespace tf::shell {
 
+class ModalGate;
+
 class QtPrompts final : public Prompts {
 public:
+    explicit QtPrompts(ModalGate& gate) : gate_(gate) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
     void showLogin(dialogs::LoginForm& form) override;
-    void showUpload(Form1& form) override;
+    void showOptions(dialogs::OptionForm& form) override;
+    void showChangePassword(dialogs::PasswordForm& form) override;
+    void showUpload(dialogs::UploadForm& form) override;
 
 private:
+    // A message raised by a dialog belongs over that dialog, not over the main window.
+    QWidget* owner() const;
+
+    ModalGate& gate_;
     QWidget* parent_ = nullptr;
 };
 

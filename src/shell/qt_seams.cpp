@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qt_seams.h"
 
+#include "shell/modal_gate.h"
+
 #include <QSettings>
 #include <QTimer>
 
@@ -9,19 +11,46 @@ namespace {
 
 class QtTimer final : public Timer {
 public:
-    explicit QtTimer(std::function<void()> tick) {
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, std::move(tick));
+    QtTimer(ModalGate& gate, std::function<void()> tick) : gate_(gate), tick_(std::move(tick)) {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { onTimeout(); });
+        QObject::connect(&gate_, &ModalGate::lowered, &timer_, [this] { deliverDeferred(); }, Qt::QueuedConnection);
     }
     void setInterval(int ms) override { timer_.setInterval(ms); }
     int interval() const override { return timer_.interval(); }
     void setEnabled(bool on) override {
-        if (on && !timer_.isActive()) timer_.start();
-        if (!on) timer_.stop();
+        if (on && !timer_.isActive()) {
+            homeDepth_ = gate_.depth();
+            timer_.start();
+        }
+        if (!on) {
+            timer_.stop();
+            deferred_ = false;  // a stopped timer owes nothing
+        }
     }
     bool isEnabled() const override { return timer_.isActive(); }
 
 private:
+    bool held() const { return gate_.depth() > homeDepth_; }
+
+    void onTimeout() {
+        if (held()) {
+            deferred_ = true;  // several ticks behind one prompt come out as one
+            return;
+        }
+        tick_();
+    }
+
+    void deliverDeferred() {
+        if (!deferred_ || held() || !timer_.isActive()) return;
+        deferred_ = false;
+        tick_();
+    }
+
+    ModalGate& gate_;
+    std::function<void()> tick_;
     QTimer timer_;
+    int homeDepth_ = 0;
+    bool deferred_ = false;
 };
 
 QSettings settingsFor(const QString& app) {
@@ -31,7 +60,7 @@ QSettings settingsFor(const QString& app) {
 }  // namespace
 
 std::unique_ptr<Timer> QtTimerFactory::create(std::function<void()> onTick) {
-    return std::make_unique<QtTimer>(std::move(onTick));
+    return std::make_unique<QtTimer>(gate_, std::move(onTick));
 }
 
 QString QtSettingsStore::read(const QString& app, const QString& section, const QString& key) const {

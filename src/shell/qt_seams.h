@@ -7,9 +7,17 @@
 
 namespace tf::shell {
 
+class ModalGate;
+
+// Timers whose ticks wait while a prompt opened after the timer was started is on screen
+// (shell/modal_gate.h).
 class QtTimerFactory final : public TimerFactory {
 public:
+    explicit QtTimerFactory(ModalGate& gate) : gate_(gate) {}
     std::unique_ptr<Timer> create(std::function<void()> onTick) override;
+
+private:
+    ModalGate& gate_;
 };
 
 // Application "qorvu", section "jb", key "num" lands in ~/.config/Tallyfern/qorvu.ini [jb] num=...

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -41,8 +42,10 @@ void copyTree(const QString& from, const QString& to) {
     }
 }
 
+}  // namespace
+
 // Runs `act` on the modal widget as soon as one appears.
-void onNextModal(std::function<bool(QWidget*)> act) {
+void Harness::whenModal(std::function<bool(QWidget*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(50);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
@@ -52,8 +55,6 @@ void onNextModal(std::function<bool(QWidget*)> act) {
     });
     timer->start();
 }
-
-}  // namespace
 
 Harness::Harness() {
     // Medals and records of the test stay in the test's own folders.
@@ -68,7 +69,7 @@ Harness::~Harness() = default;
 
 void Harness::start(int accountRow, const QString& password) {
     window_ = std::make_unique<shell::MainWindow>(folder_.path());
-    onNextModal([accountRow, password](QWidget* w) {
+    whenModal([accountRow, password](QWidget* w) {
         auto* list = w->findChild<QListWidget*>(QStringLiteral("List1"));
         auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text2"));
         auto* ok = w->findChild<QPushButton*>(QStringLiteral("Command2"));
@@ -151,6 +152,15 @@ bool Harness::clickTreeNode(const QString& key) {
     return false;
 }
 
+bool Harness::clickToolbar(const QString& key) {
+    QAction* action = window_->toolbarAction(key);
+    auto* bar = window_->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QWidget* button = action && bar ? bar->widgetForAction(action) : nullptr;
+    if (!button) return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
 bool Harness::clickTab(int index) {
     QTabBar* tabs = window_->tabs();
     if (index < 0 || index >= tabs->count()) return false;
@@ -167,8 +177,15 @@ QString Harness::saveScreenshot(const QString& name) {
     return path;
 }
 
+QString Harness::saveWidgetShot(QWidget* widget, const QString& name) {
+    QDir().mkpath(QStringLiteral(TALLYFERN_SCREENSHOT_DIR));
+    const QString path = QStringLiteral(TALLYFERN_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+    widget->grab().save(path);
+    return path;
+}
+
 void Harness::answerNextMessageBox(const QString& buttonText, QString* seenText) {
-    onNextModal([buttonText, seenText](QWidget* w) {
+    whenModal([buttonText, seenText](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box) return false;
         if (seenText) *seenText = box->text();

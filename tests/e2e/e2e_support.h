@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace tf::e2e {
@@ -35,10 +36,16 @@ public:
     // A real click into a box followed by typed keys.
     bool typeInto(const QString& name, const QString& text);
     bool clickTreeNode(const QString& key);
+    // A real click on the toolbar button of that key ("w1" .. "w12").
+    bool clickToolbar(const QString& key);
     bool clickTab(int index);
     QString saveScreenshot(const QString& name);
     // Answers the next modal message box (or dialog) with the given button text, when it appears.
     void answerNextMessageBox(const QString& buttonText, QString* seenText = nullptr);
+    // Runs `act` on the next modal window as soon as one is open, until it returns true.
+    static void whenModal(std::function<bool(QWidget*)> act);
+    // Saves a picture of one widget (a dialog) as it is drawn.
+    static QString saveWidgetShot(QWidget* widget, const QString& name);
 
 private:
     QPoint elementCentre(const QString& name);

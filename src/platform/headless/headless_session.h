@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "platform/headless/fixed_clock.h"
 #include "platform/headless/memory_settings.h"
+#include "platform/headless/recording_network.h"
 #include "platform/headless/recording_views.h"
 #include "platform/headless/scripted_prompts.h"
 #include "platform/headless/virtual_timers.h"
@@ -20,7 +21,7 @@ public:
     HeadlessSession(const QString& programFolder, std::unique_ptr<RandomSource> random)
         : random_(std::move(random)),
           folder(programFolder),
-          platform{*random_, clock, timers, prompts, settings, folder, pageView, windowView},
+          platform{*random_, clock, timers, prompts, settings, folder, pageView, windowView, scoreServer, web},
           form(platform) {}
 
     RandomSource& random() { return *random_; }
@@ -36,6 +37,8 @@ public:
     ProgramFolder folder;
     RecordingPageView pageView;
     RecordingWindowView windowView;
+    RecordingScoreServer scoreServer;
+    RecordingWebOpener web;
     Platform platform;
     Form1 form;  // last: destroyed first, while the seams it uses still exist
 };

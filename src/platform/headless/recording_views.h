@@ -41,11 +41,15 @@ public:
     void tabSelected(int index) override { tab = index; }
     void displayModeChanged() override { ++modeChanges; }
     void statusText(const QString& text) override { status = text; }
+    void clockChanged() override { ++clockRedraws; }
+    void printPage() override { ++prints; }
 
     int treeRebuilds = 0;
     int treeAdds = 0;
     int tab = 0;
     int modeChanges = 0;
+    int clockRedraws = 0;
+    int prints = 0;
     QString status;
 };
 

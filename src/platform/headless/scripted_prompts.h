@@ -3,6 +3,9 @@
 #pragma once
 
 #include "app/form1.h"
+#include "dialogs/option_form.h"
+#include "dialogs/password_form.h"
+#include "dialogs/upload_form.h"
 #include "platform/prompts.h"
 
 #include <QStringList>
@@ -28,9 +31,16 @@ public:
         loginScripts.pop_front();
         script(form);
     }
-    // Remembers the result the upload window would have shown.
-    void showUpload(Form1& form) override {
-        uploads << form.WangluoChengji1 + u'|' + form.WangluoChengji2 + u'|' + form.WangluoChengji3;
+    void showOptions(dialogs::OptionForm& form) override { runScript(optionScripts, optionsShown, form); }
+    void showChangePassword(dialogs::PasswordForm& form) override {
+        runScript(passwordScripts, passwordsShown, form);
+    }
+    // Remembers the result the upload window was opened with, then runs its script (if any).
+    void showUpload(dialogs::UploadForm& form) override {
+        const Form1& f = form.owner();
+        uploads << f.WangluoChengji1 + u'|' + f.WangluoChengji2 + u'|' + f.WangluoChengji3;
+        int shown = 0;
+        runScript(uploadScripts, shown, form);
     }
 
     QStringList messages;
@@ -39,6 +49,22 @@ public:
     std::deque<std::function<void(dialogs::LoginForm&)>> loginScripts;
     int loginsShown = 0;
     QStringList uploads;  // "WangluoChengji1|2|3" of every upload window shown
+    // A dialog without a script is closed at once with its close box.
+    std::deque<std::function<void(dialogs::OptionForm&)>> optionScripts;
+    std::deque<std::function<void(dialogs::PasswordForm&)>> passwordScripts;
+    std::deque<std::function<void(dialogs::UploadForm&)>> uploadScripts;
+    int optionsShown = 0;
+    int passwordsShown = 0;
+
+private:
+    template <typename Form>
+    static void runScript(std::deque<std::function<void(Form&)>>& scripts, int& shown, Form& form) {
+        ++shown;
+        if (scripts.empty()) return;
+        auto script = std::move(scripts.front());
+        scripts.pop_front();
+        script(form);
+    }
 };
 
 }  // namespace tf::headless

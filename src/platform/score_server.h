@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The score server and the user's web browser as the upload window sees them. Sending is
+// asynchronous: the answer arrives later, on the event thread, through the callback.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tf {
+
+struct ScoreServerReply {
+    bool ok = false;
+    QString error;  // what went wrong, for the child to read; empty when ok
+};
+
+class ScoreServer {
+public:
+    virtual ~ScoreServer() = default;
+    // Requests the address (a full URL with its query). `done` runs exactly once, later.
+    virtual void send(const QString& url, std::function<void(const ScoreServerReply&)> done) = 0;
+};
+
+// Opens a web address in the user's own browser.
+class WebOpener {
+public:
+    virtual ~WebOpener() = default;
+    virtual void open(const QString& url) = 0;
+};
+
+// For a platform put together without a network (small tests and tools): every request fails
+// at once with a plain reason, and nothing is opened.
+ScoreServer& noScoreServer();
+WebOpener& noWebOpener();
+
+}  // namespace tf
