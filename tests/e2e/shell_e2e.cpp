@@ -248,6 +248,23 @@ private slots:
         harness_.saveScreenshot(QStringLiteral("clock-panel-set"));
         QTest::mouseClick(check, Qt::LeftButton, {}, onTheBox);
         QVERIFY(window().form().Timer4->isEnabled());
+
+        // "打印" with the clock in front prints the clock.
+        const QString pdf = harness_.programFolder() + QStringLiteral("/clock.pdf");
+        window().printer().setOutputFileName(pdf);
+        QSignalSpy printed(&window(), &shell::MainWindow::pagePrinted);
+        Harness::whenModal([](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            if (dialog) dialog->accept();
+            return dialog != nullptr;
+        });
+        QVERIFY(harness_.clickToolbar(QStringLiteral("w12")));
+        QTRY_COMPARE(printed.count(), 1);
+        QCOMPARE(printed.at(0).at(0).toBool(), true);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QVERIFY(file.size() > 1000);
         QTRY_VERIFY_WITH_TIMEOUT(twoDigits.match(hours->text()).hasMatch(), 3000);  // following the system time again
     }
 

@@ -77,32 +77,39 @@ private slots:
         QCOMPARE(ticks, after);
     }
 
-    // A tick that opens a message box (as the level game does) never stacks a second box over
-    // the first, however long the child takes to close it.
-    void aTickThatAsksDoesNotPileUpBoxes() {
+    // Ticks that open message boxes (the level game's question timer and its countdown) never
+    // stack a second box over the first, however long the child takes to close it. (Qt itself
+    // only keeps one timer from re-entering its own handler, not a second timer.)
+    void ticksThatAskDoNotPileUpBoxes() {
         ModalGate gate;
         QtTimerFactory timers(gate);
         QtPrompts prompts(gate);
         int asked = 0;
         int deepest = 0;
-        auto timer = timers.create([&] {
+        auto ask = [&] {
             ++asked;
             deepest = std::max(deepest, gate.depth() + 1);
+            if (gate.depth() > 0) return;  // seen: a tick behind an open box (no need to stack more)
             prompts.message(QStringLiteral("时间到！"));
-        });
-        timer->setInterval(15);
-        timer->setEnabled(true);
+        };
+        auto questions = timers.create(ask);
+        auto countdown = timers.create(ask);
+        questions->setInterval(15);
+        countdown->setInterval(25);
+        questions->setEnabled(true);
+        countdown->setEnabled(true);
         QTimer closer;  // a plain QTimer runs inside the box's loop, as the child's click would
         connect(&closer, &QTimer::timeout, this, closeOpenBox);
         closer.start(120);
         QTest::qWait(1000);
-        timer->setEnabled(false);
+        questions->setEnabled(false);
+        countdown->setEnabled(false);
         QTRY_COMPARE(gate.depth(), 0);
         closer.stop();
         QVERIFY(asked >= 3);
         QCOMPARE(deepest, 1);
-        // Each box held back the ticks behind it: far fewer boxes than the ~60 ticks due.
-        QVERIFY(asked <= 12);
+        // Each box held back the ticks behind it: far fewer boxes than the ~100 ticks due.
+        QVERIFY(asked <= 20);
     }
 };
 
