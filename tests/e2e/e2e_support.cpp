@@ -81,6 +81,8 @@ void Harness::start(int accountRow, const QString& password) {
     window_->form().Form_Load();
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
+    if (!waitFor(QStringLiteral("document.body && document.body.innerText.indexOf('TallyfernV39.0') >= 0")))
+        qWarning("the welcome page did not appear");
 }
 
 QVariant Harness::js(const QString& script) {
