@@ -58,10 +58,13 @@ void onNextModal(std::function<bool(QWidget*)> act) {
 Harness::Harness() {
     // Medals and records of the test stay in the test's own folders.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
-    for (const char* name : {"help.htm", "kvologin.ini"})
-        QFile::copy(QStringLiteral(TALLYFERN_PROGRAM_DIR "/") + QLatin1String(name), folder_.filePath(QLatin1String(name)));
-    for (const char* sub : {"images", "zimu", "flash", "24"})
-        copyTree(QStringLiteral(TALLYFERN_PROGRAM_DIR "/") + QLatin1String(sub), folder_.filePath(QLatin1String(sub)));
+    // The program folder's content as the build laid it out: top-level data files and folders.
+    const QDir build(QStringLiteral(TALLYFERN_PROGRAM_DIR));
+    static const QStringList kDataFiles{"*.htm", "*.ini", "*.txt", "*.gif", "*.png", "*.jpg", "*.mp3"};
+    for (const QString& name : build.entryList(kDataFiles, QDir::Files))
+        QFile::copy(build.filePath(name), folder_.filePath(name));
+    for (const char* sub : {"images", "zimu", "flash", "24", "pic", "book", "story", "test", "zsd", "sound"})
+        copyTree(build.filePath(QLatin1String(sub)), folder_.filePath(QLatin1String(sub)));
 }
 
 Harness::~Harness() = default;
