@@ -23,6 +23,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 namespace tf::e2e {
 namespace {
 
@@ -53,7 +55,53 @@ void onNextModal(std::function<bool(QWidget*)> act) {
     timer->start();
 }
 
+QStringList statFields(const QString& pid) {
+    QFile f(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString stat = QString::fromLatin1(f.readAll());
+    // The command name may hold blanks: fields start after its closing bracket.
+    return stat.mid(stat.lastIndexOf(u')') + 2).split(u' ');
+}
+
 }  // namespace
+
+qint64 msSinceProcessStart() {
+    const QStringList fields = statFields(QStringLiteral("self"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (fields.size() < 20 || !uptime.open(QIODevice::ReadOnly)) return -1;
+    const double startSeconds = fields[19].toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double nowSeconds = QString::fromLatin1(uptime.readAll()).split(u' ').value(0).toDouble();
+    return static_cast<qint64>((nowSeconds - startSeconds) * 1000);
+}
+
+qint64 processTreeRssKb() {
+    // Parent of every process, then the sum over this process's subtree.
+    QHash<QString, QString> parentOf;
+    QHash<QString, qint64> rss;
+    const long pageKb = sysconf(_SC_PAGESIZE) / 1024;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        pid.toInt(&numeric);
+        if (!numeric) continue;
+        const QStringList fields = statFields(pid);
+        if (fields.size() < 22) continue;
+        parentOf.insert(pid, fields[1]);
+        rss.insert(pid, fields[21].toLongLong() * pageKb);
+    }
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    qint64 total = 0;
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        QString p = it.key();
+        for (int depth = 0; depth < 64 && !p.isEmpty() && p != QStringLiteral("0"); ++depth) {
+            if (p == self) {
+                total += rss.value(it.key());
+                break;
+            }
+            p = parentOf.value(p);
+        }
+    }
+    return total;
+}
 
 Harness::Harness() {
     // Medals and records of the test stay in the test's own folders.
