@@ -3,10 +3,16 @@
 // empty page.
 #include "exercises/dispatch.h"
 
+#include "exercises/arithmetic_drills.h"
+
 namespace tf::exercises {
 
 const std::vector<DispatchRow>& dispatchTable() {
     static const std::vector<DispatchRow> table{
+        {u'+', isAddSubtractBound, additionDrill},
+        {u'-', isAddSubtractBound, subtractionDrill},
+        {u'×', isMultiplicationBound, multiplicationDrill},
+        {u'÷', isDivisionBound, divisionDrill},
     };
     return table;
 }
