@@ -212,6 +212,7 @@ bool Harness::clickTab(int index) {
 }
 
 QString Harness::saveScreenshot(const QString& name) {
+    QTest::qWait(400);  // the view paints a moment after its document changed
     QDir().mkpath(QStringLiteral(TALLYFERN_SCREENSHOT_DIR));
     const QString path = QStringLiteral(TALLYFERN_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
     QScreen* screen = window_->screen();
