@@ -93,6 +93,9 @@ void Form1::pageDocumentReady() { page.resync(); }
 QString Form1::tabCaption() const { return catalogue::tabCaption(selectedTab); }
 
 void Form1::writeBody(const QString& html) {
+    // A page written before the welcome timer fired (a quick first click) must not be replaced
+    // by the welcome text half a second later.
+    Timer3->setEnabled(false);
     bindings.bdBound = true;
     page.setBody(html);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_document.h"
 
+#include "html/tag_strip.h"
+
 namespace tf {
 namespace {
 const html::SerializeOptions kForView{false};
@@ -16,12 +18,21 @@ html::Node* findById(const html::Node& node, const QString& id) {
 
 }  // namespace
 
+void PageDocument::ensureParsed() const {
+    if (!unparsedBody_) return;
+    const QString html = std::move(*unparsedBody_);
+    unparsedBody_.reset();
+    doc_.setBodyInnerHtml(html);
+}
+
 html::Node* PageDocument::find(const QString& name) const {
+    ensureParsed();
     if (html::Node* n = doc_.findByName(name)) return n;
     return doc_.body() ? findById(*doc_.body(), name) : nullptr;
 }
 
 void PageDocument::load(const QString& documentHtml, const QString& absolutePath) {
+    unparsedBody_.reset();
     doc_.load(documentHtml);
     ++generation_;
     view_.loadPageDocument(absolutePath);
@@ -30,13 +41,27 @@ void PageDocument::load(const QString& documentHtml, const QString& absolutePath
 void PageDocument::resync() { view_.bodyReplaced(renderedBody()); }
 
 void PageDocument::setBody(const QString& html) {
-    doc_.setBodyInnerHtml(html);
     ++generation_;
-    view_.bodyReplaced(renderedBody());
+    const std::optional<QString> stripped = html::stripTagAttributes(html);
+    if (stripped) {
+        unparsedBody_ = html;
+        view_.bodyReplaced(*stripped);
+    } else {
+        unparsedBody_.reset();
+        doc_.setBodyInnerHtml(html);
+        view_.bodyReplaced(renderedBody());
+    }
 }
 
-QString PageDocument::bodyHtml() const { return doc_.bodyInnerHtml(); }
-QString PageDocument::renderedBody() const { return doc_.bodyInnerHtml(kForView); }
+QString PageDocument::bodyHtml() const {
+    ensureParsed();
+    return doc_.bodyInnerHtml();
+}
+
+QString PageDocument::renderedBody() const {
+    ensureParsed();
+    return doc_.bodyInnerHtml(kForView);
+}
 
 QString PageDocument::value(const QString& name) const {
     const html::Node* n = find(name);

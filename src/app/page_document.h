@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace tf {
 
@@ -48,11 +49,19 @@ public:
 
     // Grows whenever the body is replaced: bindings to elements of an older body are stale.
     std::uint64_t generation() const { return generation_; }
-    const html::Document& model() const { return doc_; }
+    const html::Document& model() const {
+        ensureParsed();
+        return doc_;
+    }
 
 private:
+    // A new body is parsed when it is first read, not when it is written: the view gets it at
+    // once, and the tree is built by the child's first click in the page.
+    void ensureParsed() const;
+
     PageView& view_;
-    html::Document doc_;
+    mutable html::Document doc_;
+    mutable std::optional<QString> unparsedBody_;
     std::uint64_t generation_ = 0;
 };
 

@@ -1,10 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tallyfern-cli: the program's pages without a window.
+#include "cli/page_command.h"
+#include "cli/page_options.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream(stderr) << "usage: tallyfern-cli page TAG [--tab CAPTION] [--seed S]\n";
-    return 2;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() != QStringLiteral("page")) {
+        err << tf::cli::kPageUsage;
+        return 2;
+    }
+    const auto parsed = tf::cli::parsePageArguments(args.mid(1));
+    if (const QString* problem = std::get_if<QString>(&parsed)) {
+        err << "tallyfern-cli: " << *problem << '\n' << tf::cli::kPageUsage;
+        return 2;
+    }
+    // The program folder is the executable's folder, where the build puts the content.
+    return tf::cli::runPage(std::get<tf::cli::PageRequest>(parsed), QCoreApplication::applicationDirPath(), out, err);
 }

@@ -2,15 +2,14 @@
 // What a click on a topic node produces, chosen by the node's tag.
 #pragma once
 
+#include "catalogue/topic_tree.h"
+
 #include <QString>
 #include <vector>
 
 namespace tf {
 class Form1;
 class RandomSource;
-namespace catalogue {
-struct TopicNode;
-}
 }  // namespace tf
 
 namespace tf::exercises {
@@ -18,7 +17,9 @@ namespace tf::exercises {
 // Everything a page family needs while it builds one page.
 struct PageContext {
     Form1& form;
-    const catalogue::TopicNode& node;
+    // A copy: families that add child nodes grow the tree, which would leave a reference into
+    // it dangling.
+    catalogue::TopicNode node;
     QString tagHead;
     int tagNumber = 0;
     QString pageHtml;   // the page being built; written into the body at the end
@@ -26,6 +27,11 @@ struct PageContext {
     RandomSource& random;
 
     bool onDecimalTab() const;
+
+    // The pair history is text because other families keep it in the same "[a|b]" form.
+    static QString pairText(int first, int second);
+    bool pairUsed(int first, int second) const;
+    void rememberPair(int first, int second);
 };
 
 using Family = void (*)(PageContext&);

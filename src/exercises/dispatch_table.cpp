@@ -2,12 +2,13 @@
 // The rows of the node dispatch. A family adds its rows here; a tag no row serves gives an
 // empty page.
 #include "exercises/dispatch.h"
-#include "exercises/time_tab_rows.h"
 
+#include "exercises/arithmetic_drills.h"
 #include "exercises/level_game_page.h"
 #include "exercises/pattern_drill.h"
 #include "exercises/picture_compare.h"
 #include "exercises/remainder_drill.h"
+#include "exercises/time_tab_rows.h"
 #include "generators/qiu_bu_shu.h"
 #include "generators/qiu_li_fang.h"
 #include "generators/qiu_ping_jun_shu.h"
@@ -22,6 +23,11 @@ bool startsWith(int n, const char* digits) { return QString::number(n).startsWit
 
 const std::vector<DispatchRow>& dispatchTable() {
     static const std::vector<DispatchRow> table{
+        // ---- the four operations (tabs "加减乘除" and "小数计算") ----
+        {u'+', isAddSubtractBound, additionDrill},
+        {u'-', isAddSubtractBound, subtractionDrill},
+        {u'×', isMultiplicationBound, multiplicationDrill},
+        {u'÷', isDivisionBound, divisionDrill},
         // ---- "$": tab "时间转换" (intervals, conversions, clock, time puzzles, durations, money) ----
         // The interval row replaces the page, so it must stay the first "$" row; the generator
         // rows after it replace the page too, and the last one that matches wins.

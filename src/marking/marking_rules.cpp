@@ -14,8 +14,16 @@ const QString kFinish = QStringLiteral("finish");
 QString numbered(const char* stem, int n) { return QString::fromLatin1(stem) + QString::number(n); }
 
 // 10, 5 and 2 points for pages of 10, 20 and 50 questions: every answer right makes exactly 100.
-int pointsPerQuestion(const Form1& f) {
-    return f.defaultTiCount > 0 ? roundHalfEven(100.0 / f.defaultTiCount) : 0;
+int pointsFor(int questions) { return questions > 0 ? roundHalfEven(100.0 / questions) : 0; }
+
+// How many numbered questions the shown page holds. Pages are built with `defaultTiCount`
+// questions, but some always have ten (paying with notes), and the count may have been changed
+// in the options after the page was built: marking the page by its own questions keeps a page
+// with every answer right at 100 points.
+int questionsOnPage(const Form1& f) {
+    int n = 0;
+    while (f.page.exists(numbered("answer", n + 1)) || f.page.exists(numbered("answerleft", n + 1))) ++n;
+    return n > 0 ? n : f.defaultTiCount;
 }
 
 QString thinkingTime(const Form1& f) {
@@ -60,9 +68,10 @@ bool markTwoBoxes(MarkingRun& run, int n, const TwoBoxUnits& units) {
 
 void perQuestionRule(MarkingRun& run) {
     Form1& f = run.form;
-    run.questionPoints = pointsPerQuestion(f);
+    const int questions = questionsOnPage(f);
+    run.questionPoints = pointsFor(questions);
     const TwoBoxUnits units = twoBoxUnitsFor(run.selection.key);
-    for (int n = 1; n <= f.defaultTiCount; ++n) {
+    for (int n = 1; n <= questions; ++n) {
         if (f.page.exists(numbered("answer", n)))
             markSingleBox(run, n);
         else
@@ -72,9 +81,10 @@ void perQuestionRule(MarkingRun& run) {
 }
 
 void minutesToHoursRule(MarkingRun& run) {
-    run.questionPoints = pointsPerQuestion(run.form);
+    const int questions = questionsOnPage(run.form);
+    run.questionPoints = pointsFor(questions);
     const TwoBoxUnits units{QStringLiteral("小时"), QStringLiteral("分")};
-    for (int n = 1; n <= run.form.defaultTiCount; ++n) markTwoBoxes(run, n, units);
+    for (int n = 1; n <= questions; ++n) markTwoBoxes(run, n, units);
     run.scoreLine = true;
 }
 

@@ -11,7 +11,7 @@ struct MarkingRun;
 
 // Drills with one box per question ("answer" + n, or the visible "Qanswer" + n of an inequality
 // question); a question with the two boxes "answerleft" + n and "answerright" + n (money,
-// durations) is right when both hold their answers. 100 / defaultTiCount points per question.
+// durations) is right when both hold their answers. 100 / (questions on the page) points each.
 void perQuestionRule(MarkingRun& run);
 // The minutes-to-hours drills: hours and minutes in two boxes per question.
 void minutesToHoursRule(MarkingRun& run);

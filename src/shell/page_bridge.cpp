@@ -15,8 +15,8 @@ void PageBridge::pageEvent(const QString& kind, const QString& targetName, const
     if (onEvent) onEvent(e);
 }
 
-void PageBridge::documentReady(const QString&) {
-    if (onReady) onReady();
+void PageBridge::documentReady(const QString& url) {
+    if (onReady) onReady(QUrl(url));
 }
 
 }  // namespace tf::shell

@@ -5,6 +5,7 @@
 #include "app/page_events.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QVariantMap>
 #include <functional>
 
@@ -15,7 +16,7 @@ class PageBridge final : public QObject {
 public:
     using QObject::QObject;
     std::function<void(const PageEvent&)> onEvent;
-    std::function<void()> onReady;
+    std::function<void(const QUrl&)> onReady;
 
 public slots:
     void pageEvent(const QString& kind, const QString& targetName, const QVariantMap& values,

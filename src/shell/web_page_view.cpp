@@ -73,12 +73,15 @@ WebPageView::WebPageView(QWidget* clockPanel, QWidget* parent)
     script.setRunsOnSubFrames(false);
     page1->scripts().insert(script);
 
-    // Until the bridge of a freshly loaded document reports in, changes are not sent: the
-    // document-ready report is answered with the whole body, which includes them.
-    connect(page1, &QWebEnginePage::loadStarted, this, [this] { ready_ = false; });
-    bridge_->onReady = [this] {
-        ready_ = true;
-        emit pageReady();
+    // Until the bridge of a freshly loaded page document reports in, changes are not sent: the
+    // document-ready report is answered with the whole body, which includes them. While the
+    // view shows some other document (a followed link), nothing is sent at all.
+    connect(page1, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+        if (url.adjusted(QUrl::RemoveFragment) != pageDocumentUrl_) ready_ = false;
+    });
+    bridge_->onReady = [this](const QUrl& url) {
+        ready_ = url.adjusted(QUrl::RemoveFragment) == pageDocumentUrl_;
+        if (ready_) emit pageReady();
     };
 }
 
@@ -88,6 +91,7 @@ void WebPageView::send(const QString& op, const QString& name, const QString& da
 
 void WebPageView::loadPageDocument(const QString& absolutePath) {
     ready_ = false;
+    pageDocumentUrl_ = QUrl::fromLocalFile(absolutePath);
     if (QFileInfo::exists(absolutePath)) {
         browser1_->load(QUrl::fromLocalFile(absolutePath));
     } else {
@@ -95,7 +99,7 @@ void WebPageView::loadPageDocument(const QString& absolutePath) {
         browser1_->setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
                                           ".text{font-size:18px}.button{font-size:18px}</style></head>"
                                           "<body></body></html>"),
-                           QUrl::fromLocalFile(absolutePath));
+                           pageDocumentUrl_);
     }
 }
 

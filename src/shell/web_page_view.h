@@ -6,6 +6,7 @@
 #include "platform/page_view.h"
 
 #include <QStackedWidget>
+#include <QUrl>
 
 class QWebChannel;
 class QWebEngineView;
@@ -47,6 +48,7 @@ private:
     PageBridge* bridge_;
     QWebChannel* channel_;
     bool ready_ = false;
+    QUrl pageDocumentUrl_;
 };
 
 }  // namespace tf::shell

@@ -45,6 +45,13 @@ TEST_F(Startup, SetsStartValuesBuildsTreeAndWritesWelcomeAfterHalfASecond) {
     EXPECT_FALSE(form().Timer3->isEnabled());
 }
 
+TEST_F(Startup, AQuickFirstClickIsNotReplacedByTheWelcomeText) {
+    form().Form_Load();
+    form().TabStrip1_Click(1);
+    session->timers.advance(1000);
+    EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("每当你得到一个100分的时候，就会得到一块奖牌。<br>"));
+}
+
 TEST_F(Startup, LoginGrantsTheAdvancedRightOnlyForTheExactPassword) {
     const struct {
         int item;

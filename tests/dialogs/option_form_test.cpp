@@ -77,14 +77,21 @@ TEST_F(OptionFormTest, TheGroupsAreAsDesigned) {
 }
 
 TEST_F(OptionFormTest, FiftyQuestionsBecomeTwentyOnATenNode) {
-    form().Form_Load();
-    chooseOptions({{0, 2}});
-    ASSERT_EQ(form().defaultTiCount, 50);
-    form().TreeView1_NodeClick(QStringLiteral("q11"));  // "10以内加法", tag "+10"
-    EXPECT_EQ(form().tagNumber, 10);
-    EXPECT_EQ(form().defaultTiCount, 20);
-    form().TreeView1_NodeClick(QStringLiteral("q12"));  // "+50": the count stays lowered
-    EXPECT_EQ(form().defaultTiCount, 20);
+    headless::HeadlessSession run(dir.path(), std::make_unique<Mt19937Random>(11));
+    run.form.Form_Load();
+    run.prompts.optionScripts.push_back([](OptionForm& f) {
+        f.select(OptionForm::QuestionCount, 2);
+        f.okClick();
+    });
+    run.form.Toolbar1_ButtonClick(QStringLiteral("w2"));
+    ASSERT_EQ(run.form.defaultTiCount, 50);
+    run.form.TreeView1_NodeClick(QStringLiteral("q11"));  // "10以内加法", tag "+10"
+    EXPECT_EQ(run.form.tagNumber, 10);
+    EXPECT_EQ(run.form.defaultTiCount, 20);
+    EXPECT_EQ(run.form.page.bodyHtml().count(QRegularExpression(QStringLiteral("第\\d+题："))), 20);
+    run.form.TreeView1_NodeClick(QStringLiteral("q12"));  // "+50": the count stays lowered
+    EXPECT_EQ(run.form.defaultTiCount, 20);
+    EXPECT_EQ(run.form.page.bodyHtml().count(QRegularExpression(QStringLiteral("第\\d+题："))), 20);
 }
 
 TEST_F(OptionFormTest, TheNextPageUsesTheNewCountAndSize) {

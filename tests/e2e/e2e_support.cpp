@@ -24,6 +24,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 namespace tf::e2e {
 namespace {
 
@@ -56,13 +58,66 @@ void Harness::whenModal(std::function<bool(QWidget*)> act) {
     timer->start();
 }
 
+namespace {
+
+QStringList statFields(const QString& pid) {
+    QFile f(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString stat = QString::fromLatin1(f.readAll());
+    // The command name may hold blanks: fields start after its closing bracket.
+    return stat.mid(stat.lastIndexOf(u')') + 2).split(u' ');
+}
+
+}  // namespace
+
+qint64 msSinceProcessStart() {
+    const QStringList fields = statFields(QStringLiteral("self"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (fields.size() < 20 || !uptime.open(QIODevice::ReadOnly)) return -1;
+    const double startSeconds = fields[19].toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double nowSeconds = QString::fromLatin1(uptime.readAll()).split(u' ').value(0).toDouble();
+    return static_cast<qint64>((nowSeconds - startSeconds) * 1000);
+}
+
+qint64 processTreeRssKb() {
+    // Parent of every process, then the sum over this process's subtree.
+    QHash<QString, QString> parentOf;
+    QHash<QString, qint64> rss;
+    const long pageKb = sysconf(_SC_PAGESIZE) / 1024;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        pid.toInt(&numeric);
+        if (!numeric) continue;
+        const QStringList fields = statFields(pid);
+        if (fields.size() < 22) continue;
+        parentOf.insert(pid, fields[1]);
+        rss.insert(pid, fields[21].toLongLong() * pageKb);
+    }
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    qint64 total = 0;
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        QString p = it.key();
+        for (int depth = 0; depth < 64 && !p.isEmpty() && p != QStringLiteral("0"); ++depth) {
+            if (p == self) {
+                total += rss.value(it.key());
+                break;
+            }
+            p = parentOf.value(p);
+        }
+    }
+    return total;
+}
+
 Harness::Harness() {
     // Medals and records of the test stay in the test's own folders.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
-    for (const char* name : {"help.htm", "kvologin.ini"})
-        QFile::copy(QStringLiteral(TALLYFERN_PROGRAM_DIR "/") + QLatin1String(name), folder_.filePath(QLatin1String(name)));
-    for (const char* sub : {"images", "zimu", "flash", "24"})
-        copyTree(QStringLiteral(TALLYFERN_PROGRAM_DIR "/") + QLatin1String(sub), folder_.filePath(QLatin1String(sub)));
+    // The program folder's content as the build laid it out: top-level data files and folders.
+    const QDir build(QStringLiteral(TALLYFERN_PROGRAM_DIR));
+    static const QStringList kDataFiles{"*.htm", "*.ini", "*.txt", "*.gif", "*.png", "*.jpg", "*.mp3"};
+    for (const QString& name : build.entryList(kDataFiles, QDir::Files))
+        QFile::copy(build.filePath(name), folder_.filePath(name));
+    for (const char* sub : {"images", "zimu", "flash", "24", "pic", "book", "story", "test", "zsd", "sound"})
+        copyTree(build.filePath(QLatin1String(sub)), folder_.filePath(QLatin1String(sub)));
 }
 
 Harness::~Harness() = default;
@@ -82,6 +137,8 @@ void Harness::start(int accountRow, const QString& password) {
     window_->form().Form_Load();
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
+    if (!waitFor(QStringLiteral("document.body && document.body.innerText.indexOf('TallyfernV39.0') >= 0")))
+        qWarning("the welcome page did not appear");
 }
 
 QVariant Harness::js(const QString& script) {
@@ -169,6 +226,7 @@ bool Harness::clickTab(int index) {
 }
 
 QString Harness::saveScreenshot(const QString& name) {
+    QTest::qWait(400);  // the view paints a moment after its document changed
     QDir().mkpath(QStringLiteral(TALLYFERN_SCREENSHOT_DIR));
     const QString path = QStringLiteral(TALLYFERN_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
     QScreen* screen = window_->screen();

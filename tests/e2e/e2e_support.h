@@ -15,6 +15,11 @@
 
 namespace tf::e2e {
 
+// Milliseconds since this process started (from /proc), for start-up measurements.
+qint64 msSinceProcessStart();
+// Resident memory in KiB of this process and all its descendants (the web engine's processes).
+qint64 processTreeRssKb();
+
 class Harness {
 public:
     Harness();

@@ -26,7 +26,8 @@ private slots:
         QCOMPARE(harness_.window().tabs()->count(), 16);
         QCOMPARE(harness_.window().tabs()->tabText(15), QStringLiteral("奥数试卷"));
         QVERIFY(harness_.waitFor(QStringLiteral("document.body.innerText.indexOf('TallyfernV39.0') >= 0")));
-        qInfo("welcome page shown %lld ms after the window was created", static_cast<long long>(clock_.elapsed()));
+        qInfo("welcome page shown %lld ms after process start; process tree resident memory %lld KiB",
+              static_cast<long long>(msSinceProcessStart()), static_cast<long long>(processTreeRssKb()));
         QCOMPARE(harness_.window().tree()->topLevelItemCount(), 5);
         QVERIFY(harness_.window().tree()->currentItem());
         QCOMPARE(harness_.window().tree()->currentItem()->text(0), QStringLiteral("加法"));

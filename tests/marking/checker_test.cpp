@@ -310,7 +310,8 @@ TEST_F(TwoBoxes, MoneyAndDurationMarksNameBothPartsWithTheirUnits) {
         EXPECT_EQ(textAfter(QStringLiteral("answerleft1")), QString::fromUtf16(c.leftTail) + u' ');
         EXPECT_EQ(textAfter(QStringLiteral("answer2")), QStringLiteral("(√)"));
         EXPECT_EQ(textAfter(QStringLiteral("answerright3")), QStringLiteral("(√)"));
-        EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>你的得分是50分，用时12秒！")));
+        // Three questions can be answered (question 4 has no box): 33 points each, two right.
+        EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>你的得分是66分，用时12秒！")));
         EXPECT_FALSE(form().answersPending);
     }
 }
@@ -391,6 +392,29 @@ TEST_F(Checker, AnUnregisteredRevealRuleWritesNothingButClosesThePage) {
     EXPECT_FALSE(form().answersPending);
     ASSERT_EQ(historyFiles().size(), 1);
     EXPECT_TRUE(historyFiles()[0].contains(QStringLiteral("__0__")));
+}
+
+// A page marks by its own questions: the money page with notes always has ten, and the count
+// may have been changed in the options after a page was built.
+TEST_F(Checker, APageIsMarkedByTheQuestionsItHolds) {
+    const struct {
+        int count;     // defaultTiCount when submitted
+        int questions;  // questions on the page
+    } cases[] = {{20, 10}, {50, 10}, {10, 20}};
+    for (const auto& c : cases) {
+        form().defaultTiCount = c.count;
+        useNodes({{u"", u"q78997", u"人民币的计算"}, {u"q78997", u"q7899704", u"减法"}});
+        QStringList tags;
+        for (int n = 1; n <= c.questions; ++n) tags << QString::number(n);
+        showPage(QStringLiteral("q7899704"), drillPage(tags));
+        typeAll(tags);
+        draws->pushInt(1, 999, 1);
+        draws->pushInt(1, 999, 2);
+        prompts().yesNoAnswers.push_back(false);
+        press();
+        EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>非常不错！你的得分是100分"))) << c.count;
+        EXPECT_EQ(textAfter(QStringLiteral("answer") + QString::number(c.questions)), QStringLiteral("(√)"));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/page_command.h"
+
+#include "catalogue/tabs.h"
+#include "platform/headless/headless_session.h"
+
+namespace tf::cli {
+namespace {
+
+std::optional<int> tabIndex(const QString& caption) {
+    for (std::size_t i = 0; i < catalogue::kTabs.size(); ++i)
+        if (caption == QString::fromUtf16(catalogue::kTabs[i].caption)) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+const catalogue::TopicNode* findNode(const catalogue::TopicTree& tree, const PageRequest& r) {
+    for (const catalogue::TopicNode& node : tree.nodes())
+        if (r.key.isEmpty() ? node.tag == r.tag : node.key == r.key) return &node;
+    return nullptr;
+}
+
+std::unique_ptr<RandomSource> randomFor(const PageRequest& r) {
+    return r.seed ? std::make_unique<Mt19937Random>(*r.seed) : std::make_unique<Mt19937Random>();
+}
+
+}  // namespace
+
+int runPage(const PageRequest& r, const QString& programFolder, QTextStream& out, QTextStream& err) {
+    const std::optional<int> tab = tabIndex(r.tab);
+    if (!tab) {
+        err << "tallyfern-cli: no tab \"" << r.tab << "\"\n";
+        return 2;
+    }
+    headless::HeadlessSession session(programFolder, randomFor(r));
+    Form1& form = session.form;
+    form.TabStrip1_Click(*tab);
+    const catalogue::TopicNode* node = findNode(form.tree, r);
+    if (!node) {
+        err << "tallyfern-cli: no node with " << (r.key.isEmpty() ? "tag \"" + r.tag : "key \"" + r.key)
+            << "\" on the tab \"" << r.tab << "\"\n";
+        return 2;
+    }
+    form.displayMode = r.mode;
+    if (r.count) form.defaultTiCount = *r.count;
+    if (r.decimals) form.XiaoShuWeiShu = *r.decimals;
+    form.TreeView1_NodeClick(node->key);
+    out << form.page.bodyHtml() << '\n';
+    return 0;
+}
+
+}  // namespace tf::cli
