@@ -27,9 +27,11 @@ void awardMedal(Form1& f, const Selection& s) {
     ++f.medalCount;
     const QString description = s.parentText + QStringLiteral("/") + s.text + QStringLiteral("-->用时") + seconds +
                                 QStringLiteral("秒！") + QStringLiteral("-->") + today;
-    const bool countSaved = f.platform.settings.write(kSettingsApp, kSettingsSection, kMedalCountKey, numText(f.medalCount));
+    // The description goes first: a run stopped between the two writes then leaves an unused
+    // description behind, never a counted medal without one.
     const bool descriptionSaved =
         f.platform.settings.write(kSettingsApp, kSettingsSection, medalKey(f.medalCount), description);
+    const bool countSaved = f.platform.settings.write(kSettingsApp, kSettingsSection, kMedalCountKey, numText(f.medalCount));
     if (!countSaved || !descriptionSaved) f.platform.prompts.message(kMedalNotSaved);
 
     if (!f.platform.prompts.askYesNo(kUploadQuestion)) return;
