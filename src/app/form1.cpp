@@ -64,7 +64,11 @@ void Form1::Form_Load() {
 
 void Form1::loadMedalCount() {
     const QString v = platform.settings.read(kSettingsApp, kSettingsSection, kMedalCountKey);
-    medalCount = v.isEmpty() ? 0 : roundHalfEven(leadingNumber(v));
+    // A damaged store must not make a negative count, nor one so large that the medal table
+    // (one row per medal) would never finish: such values are read as no medals.
+    constexpr int kMostMedals = 100000;
+    const int n = v.isEmpty() ? 0 : roundHalfEven(leadingNumber(v));
+    medalCount = (n < 0 || n > kMostMedals) ? 0 : n;
 }
 
 void Form1::openLoginDialog() {

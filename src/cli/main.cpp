@@ -2,6 +2,7 @@
 // tallyfern-cli: the program's pages without a window.
 #include "cli/page_command.h"
 #include "cli/page_options.h"
+#include "cli/tree_command.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -11,8 +12,11 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(1);
+    // The program folder is the executable's folder, where the build puts the content.
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (args.size() == 2 && args.first() == QStringLiteral("tree")) return tf::cli::runTree(args[1], folder, out, err);
     if (args.isEmpty() || args.first() != QStringLiteral("page")) {
-        err << tf::cli::kPageUsage;
+        err << tf::cli::kPageUsage << tf::cli::kTreeUsage;
         return 2;
     }
     const auto parsed = tf::cli::parsePageArguments(args.mid(1));
@@ -20,6 +24,5 @@ int main(int argc, char** argv) {
         err << "tallyfern-cli: " << *problem << '\n' << tf::cli::kPageUsage;
         return 2;
     }
-    // The program folder is the executable's folder, where the build puts the content.
-    return tf::cli::runPage(std::get<tf::cli::PageRequest>(parsed), QCoreApplication::applicationDirPath(), out, err);
+    return tf::cli::runPage(std::get<tf::cli::PageRequest>(parsed), folder, out, err);
 }

@@ -90,6 +90,16 @@ TEST_F(Startup, StudentLoginAfterAdvancedKeepsTheRight) {
     EXPECT_TRUE(form().isAdvancedUser());
 }
 
+TEST_F(Startup, MissingPageDocumentGivesABuiltInOne) {
+    QFile::remove(dir.filePath(QStringLiteral("help.htm")));
+    form().Form_Load();
+    session->timers.advance(500);
+    EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("TallyfernV39.0")));
+    const QString head = html::Document::innerHtml(*form().page.model().head());
+    EXPECT_TRUE(head.contains(QStringLiteral(".text")));
+    EXPECT_TRUE(head.contains(QStringLiteral(".button")));
+}
+
 TEST_F(Startup, MissingOrDamagedPasswordFileMeansNoStoredPassword) {
     form().Form_Load();
     EXPECT_TRUE(form().PassWordOld.isEmpty());
@@ -103,7 +113,8 @@ TEST_F(Startup, MedalCountFromTheSettingsStore) {
     const struct {
         const char* stored;
         int count;
-    } cases[] = {{"3", 3}, {"", 0}, {"abc", 0}, {"2.5", 2}, {"3.5", 4}, {" 7 medals", 7}};
+    } cases[] = {{"3", 3}, {"", 0}, {"abc", 0}, {"2.5", 2}, {"3.5", 4}, {" 7 medals", 7},
+                 {"-3", 0}, {"1e30", 0}, {"99999999999", 0}};
     for (const auto& c : cases) {
         session->settings.values.insert(QStringLiteral("qorvu/jb/num"), QString::fromLatin1(c.stored));
         form().Form_Load();

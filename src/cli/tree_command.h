@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `tallyfern-cli tree CAPTION`: the tree a click on that tab builds, one node per line in build
+// order: depth, key, text, tag, image, selected image, expanded (tab-separated).
+#pragma once
+
+#include <QTextStream>
+
+namespace tf::catalogue {
+class TopicTree;
+}
+
+namespace tf::cli {
+
+inline constexpr const char* kTreeUsage = "usage: tallyfern-cli tree CAPTION\n";
+
+// The listing of a built tree, as the command prints it.
+QString treeListing(const catalogue::TopicTree& tree);
+// Exit codes: 0 the tree was printed, 2 no tab has that caption.
+int runTree(const QString& caption, const QString& programFolder, QTextStream& out, QTextStream& err);
+
+}  // namespace tf::cli
