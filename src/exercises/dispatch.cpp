@@ -36,6 +36,8 @@ void resetPageState(Form1& f) {
 
 }  // namespace
 
+bool numberStartsWith(int number, QStringView digits) { return QString::number(number).startsWith(digits); }
+
 bool PageContext::onDecimalTab() const { return form.tabCaption() == QStringLiteral("小数计算"); }
 
 namespace {

@@ -47,6 +47,10 @@ struct DispatchRow {
 
 const std::vector<DispatchRow>& dispatchTable();
 
+// Number tests of the rows: a family is often chosen by the leading digits of the number
+// ("$7234701" belongs to the durations, whose group is 72347).
+bool numberStartsWith(int number, QStringView digits);
+
 // The node click: resets the page state, builds the page of the selected node, writes it.
 void TreeView1_NodeClick(Form1& form);
 

@@ -17,7 +17,6 @@ namespace tf::exercises {
 namespace {
 
 bool inRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
-bool startsWith(int n, const char* digits) { return QString::number(n).startsWith(QLatin1String(digits)); }
 
 }  // namespace
 
@@ -48,9 +47,9 @@ const std::vector<DispatchRow>& dispatchTable() {
         {u'{', [](int n) { return inRange(n, 7597501, 7597503); }, remainderDrill},
         {u'{', [](int n) { return inRange(n, 7598901, 7598903); },
          [](PageContext& c) { c.pageHtml = generators::QiuLiFang(c.form, c.tagNumber); }},
-        {u'$', [](int n) { return startsWith(n, "77877"); },
+        {u'$', [](int n) { return numberStartsWith(n, u"77877"); },
          [](PageContext& c) { c.pageHtml = generators::QiuBuShu(c.form, c.tagNumber); }},
-        {u'$', [](int n) { return startsWith(n, "77277"); },
+        {u'$', [](int n) { return numberStartsWith(n, u"77277"); },
          [](PageContext& c) { c.pageHtml = generators::QiuPingJunShu(c.form, c.tagNumber); }},
         // ---- end of tab "规律运算" ----
     };

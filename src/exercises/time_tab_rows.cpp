@@ -8,23 +8,15 @@
 #include "generators/ren_min_bi.h"
 #include "generators/shi_jian_ji_suan.h"
 #include "generators/sjjg.h"
-#include "platform/number_text.h"
 
 namespace tf::exercises::timetab {
-namespace {
-
-bool beginsWith(int number, const char16_t* digits) {
-    return numText(number).startsWith(QStringView(digits));
-}
-
-}  // namespace
 
 bool anyNumber(int) { return true; }
 bool isConversionDrill(int number) { return isTimeConversionCode(number); }
 bool isClockLesson(int number) { return number == 77; }
 bool isTimePuzzles(int number) { return number == 78; }
-bool isDurationCode(int number) { return beginsWith(number, u"72347"); }
-bool isMoneyCode(int number) { return beginsWith(number, u"78997"); }
+bool isDurationCode(int number) { return numberStartsWith(number, u"72347"); }
+bool isMoneyCode(int number) { return numberStartsWith(number, u"78997"); }
 
 void intervalPage(PageContext& ctx) { ctx.pageHtml = generators::sjjg(ctx.form, ctx.random, ctx.tagNumber); }
 

@@ -96,6 +96,10 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
     folder_ = std::make_unique<ProgramFolder>(programFolder);
+    // The tree's image list: 1 a topic, 2 the selected topic, 4 a group.
+    leafIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree1.png")));
+    leafIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree2.png")), QSize(), QIcon::Selected);
+    groupIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree4.png")));
     platform_ = std::make_unique<Platform>(
         Platform{random_, clock_, timers_, prompts_, settings_, *folder_, *pageView_, *this, scoreServer_, web_});
     form_ = std::make_unique<Form1>(*platform_);
@@ -215,13 +219,6 @@ void MainWindow::treeRebuilt() {
 }
 
 void MainWindow::treeNodesAdded() {
-    const QString folder = folder_->root();
-    static const QIcon leaf = [&] {
-        QIcon i(folder + QStringLiteral("/images/tree1.png"));
-        i.addFile(folder + QStringLiteral("/images/tree2.png"), QSize(), QIcon::Selected);
-        return i;
-    }();
-    static const QIcon group(folder + QStringLiteral("/images/tree4.png"));
     QHash<QString, QTreeWidgetItem*> items;
     for (QTreeWidgetItemIterator it(tree_); *it; ++it) items.insert((*it)->data(0, kKeyRole).toString(), *it);
     for (const auto& n : form_->tree.nodes()) {
@@ -231,7 +228,7 @@ void MainWindow::treeNodesAdded() {
             item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
             item->setText(0, n.text);
             item->setData(0, kKeyRole, n.key);
-            item->setIcon(0, n.image == catalogue::kImageGroup ? group : leaf);
+            item->setIcon(0, n.image == catalogue::kImageGroup ? groupIcon_ : leafIcon_);
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             items.insert(n.key, item);
         }

@@ -12,6 +12,7 @@
 #include "shell/qt_seams.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <memory>
 
@@ -92,6 +93,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     bool printing_ = false;
     QHash<QString, QAction*> actions_;
+    QIcon leafIcon_;
+    QIcon groupIcon_;
 };
 
 }  // namespace tf::shell

@@ -13,8 +13,18 @@
 namespace tf::shell {
 
 namespace {
+
 const QString kTitle = QStringLiteral("提示");
+
+// A dialog window around its form's logic, shown modally; timer ticks wait until it closes.
+template <class Dialog, class Form>
+void runModal(ModalGate& gate, Form& form, QWidget* owner) {
+    ModalGate::Scope hold(gate);
+    Dialog dialog(form, owner);
+    dialog.exec();
 }
+
+}  // namespace
 
 QWidget* QtPrompts::owner() const {
     QWidget* modal = QApplication::activeModalWidget();
@@ -32,28 +42,9 @@ bool QtPrompts::askYesNo(const QString& text) {
            QMessageBox::Yes;
 }
 
-void QtPrompts::showLogin(dialogs::LoginForm& form) {
-    ModalGate::Scope hold(gate_);
-    LoginDialog dialog(form, owner());
-    dialog.exec();
-}
-
-void QtPrompts::showOptions(dialogs::OptionForm& form) {
-    ModalGate::Scope hold(gate_);
-    OptionDialog dialog(form, owner());
-    dialog.exec();
-}
-
-void QtPrompts::showChangePassword(dialogs::PasswordForm& form) {
-    ModalGate::Scope hold(gate_);
-    PasswordDialog dialog(form, owner());
-    dialog.exec();
-}
-
-void QtPrompts::showUpload(dialogs::UploadForm& form) {
-    ModalGate::Scope hold(gate_);
-    UploadDialog dialog(form, owner());
-    dialog.exec();
-}
+void QtPrompts::showLogin(dialogs::LoginForm& form) { runModal<LoginDialog>(gate_, form, owner()); }
+void QtPrompts::showOptions(dialogs::OptionForm& form) { runModal<OptionDialog>(gate_, form, owner()); }
+void QtPrompts::showChangePassword(dialogs::PasswordForm& form) { runModal<PasswordDialog>(gate_, form, owner()); }
+void QtPrompts::showUpload(dialogs::UploadForm& form) { runModal<UploadDialog>(gate_, form, owner()); }
 
 }  // namespace tf::shell
