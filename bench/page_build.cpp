@@ -2,8 +2,8 @@
 // Time of one click on a drill node with 50 questions a page: the dispatch builds the page
 // text and writes it into the document model (parse included), as the window does. Two
 // companions split that time: building the page text alone, and writing a built page alone.
-#include "exercises/dispatch.h"
-#include "exercises/page_format.h"
+#include "dispatch/dispatch.h"
+#include "page/page_format.h"
 #include "platform/headless/headless_session.h"
 
 #include <QTemporaryDir>
@@ -57,14 +57,12 @@ void buildOnly(benchmark::State& state, int tab, const char16_t* tag, DisplayMod
         return;
     }
     tf::Form1& form = run.session.form;
-    const QString head = node->tag.left(1);
     const int number = node->tag.mid(1).toInt();
-    if (number == 10) form.defaultTiCount = 20;  // as the dispatch does
+    if (number == 10) form.defaultTiCount = 20;  // as the window does
+    const tf::page::PageSettings settings = form.pageSettings();
     for (auto _ : state) {
-        tf::exercises::PageContext ctx{form, *node, head, number, QString(), QString(), form.platform.random};
-        for (const auto& row : tf::exercises::dispatchTable())
-            if (row.head == head.at(0).unicode() && row.accepts(number)) row.build(ctx);
-        benchmark::DoNotOptimize(ctx.pageHtml.size());
+        const auto built = tf::dispatch::buildPage(*form.tables, *node, form.tab(), settings, form.platform.random);
+        benchmark::DoNotOptimize(built.html.size());
     }
 }
 
@@ -72,11 +70,8 @@ void buildOnly(benchmark::State& state, int tab, const char16_t* tag, DisplayMod
 void writeOnly(benchmark::State& state) {
     Run run(kArithmeticTab, DisplayMode::Normal, 1);
     tf::Form1& form = run.session.form;
-    tf::exercises::PageContext ctx{form, *run.node(u"+100"), QStringLiteral("+"), 100, QString(), QString(),
-                                   form.platform.random};
-    for (const auto& row : tf::exercises::dispatchTable())
-        if (row.head == u'+' && row.accepts(100)) row.build(ctx);
-    const QString page = tf::exercises::page::fontWrapped(form, ctx.pageHtml);
+    const QString page =
+        tf::dispatch::buildPage(*form.tables, *run.node(u"+100"), form.tab(), form.pageSettings(), form.platform.random).html;
     for (auto _ : state) {
         form.writeBody(page);
         benchmark::DoNotOptimize(form.page.generation());

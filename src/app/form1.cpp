@@ -1,36 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
 
-#include "app/builtin_texts.h"
-#include "catalogue/tabs.h"
+#include "app/page_events.h"
+#include "app/page_navigation.h"
+#include "app/records_page.h"
+#include "catalogue/tag.h"
 #include "dialogs/login_form.h"
 #include "dialogs/option_form.h"
 #include "dialogs/password_form.h"
-#include "exercises/dispatch.h"
+#include "dispatch/dispatch.h"
 #include "marking/records.h"
 #include "marking/settings_keys.h"
+#include "page/builtin_texts.h"
 #include "platform/number_text.h"
+#include "topics/arithmetic/arithmetic_tree.h"
 
 namespace tf {
 namespace {
 
 const QString kPageDocument = QStringLiteral("help.htm");
 
-// Used when "help.htm" is missing: a page document with the two classes the pages rely on.
-const QString kFallbackPageDocument = QStringLiteral(
-    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
-    ".text{font-size:18px}.button{font-size:18px;padding:4px 16px}"
-    "</style></head><body></body></html>");
-
 }  // namespace
 
-Form1::Form1(Platform& p) : platform(p), page(p.page) {
+Form1::Form1(Platform& p) : platform(p), tables(&dispatch::tables()), page(p.page) {
     Timer1 = p.timers.create([this] { Timer1_Timer(); });
     Timer2 = p.timers.create([this] { Timer2_Timer(); });
     Timer3 = p.timers.create([this] { Timer3_Timer(); });
     Timer4 = p.timers.create([this] { DrawClock(*this); });
-    Timer5 = p.timers.create([this] { tf::Timer5_Timer(*this); });
-    Timer6 = p.timers.create([this] { tf::Timer6_Timer(*this); });
+    Timer5 = p.timers.create([this] { games::Timer5_Timer(levelGameHost()); });
+    Timer6 = p.timers.create([this] { games::Timer6_Timer(levelGameHost()); });
     Timer1->setInterval(1000);
     Timer2->setInterval(1000);
     Timer3->setInterval(500);
@@ -52,7 +50,7 @@ void Form1::Form_Load() {
     loadMedalCount();
     loadPageDocument();
     tree.clear();
-    catalogue::buildInitialTree(tree);
+    topics::buildInitialTree(tree);
     platform.window.treeRebuilt();
     // The clock runs from the start, whether or not its panel is shown.
     clockPanel.Check1 = false;
@@ -88,13 +86,41 @@ void Form1::openChangePasswordDialog() {
 
 void Form1::loadPageDocument() {
     const auto bytes = platform.folder.read(kPageDocument);
-    page.load(bytes ? QString::fromUtf8(*bytes) : kFallbackPageDocument, platform.folder.absolutePath(kPageDocument));
+    page.load(bytes ? QString::fromUtf8(*bytes) : fallbackPageDocument(), platform.folder.absolutePath(kPageDocument));
     bindings = PageBindings{};
 }
 
 void Form1::pageDocumentReady() { page.resync(); }
 
 QString Form1::tabCaption() const { return catalogue::tabCaption(selectedTab); }
+
+page::PageSettings Form1::pageSettings() const {
+    page::PageSettings s;
+    s.fontSize = Font1Size;
+    s.inputHeight = Input1Height;
+    s.inputFontSize = Input1Fontsize;
+    s.questionCount = defaultTiCount;
+    s.decimalPlaces = XiaoShuWeiShu;
+    s.mode = displayMode;
+    s.levelGameInterval = levelGameInterval;
+    return s;
+}
+
+games::LevelGameHost Form1::levelGameHost() {
+    return {page,
+            *Timer5,
+            *Timer6,
+            platform.random,
+            platform.prompts,
+            levelGame,
+            pageState.levelGameKind,
+            levelGameInterval,
+            [this](const QString& html) { writeBody(html); },
+            [this] {
+                const catalogue::TopicNode* node = tree.selected();
+                return node ? node->key : QString();
+            }};
+}
 
 void Form1::writeBody(const QString& html) {
     // A page written before the welcome timer fired (a quick first click) must not be replaced
@@ -115,66 +141,105 @@ void Form1::TabStrip1_Click(int index) {
     tree.clear();
     contentLoadedFlags.fill(false);
     Timer2->setEnabled(false);
-    countdownTicks = 0;
+    pageState.countdownTicks = 0;
     loadPageDocument();
-    catalogue::buildTabTree(tabCaption(), *this);
+    dispatch::buildTabTree(*tables, tab(), tree);
     platform.window.treeRebuilt();
     platform.window.tabSelected(index);
-    writeBody(medalSummary(*this, Heading::Plain));
+    writeBody(medalSummary(platform.settings, medalCount, Heading::Plain));
 }
 
 void Form1::TreeView1_NodeClick(const QString& key) {
     if (!tree.select(key)) return;
     platform.window.treeSelectionChanged();
-    exercises::TreeView1_NodeClick(*this);
+    const catalogue::TopicNode* node = tree.selected();
+    if (!node) return;
+    resetPageState();
+    shownNavigation.reset();
+    platform.page.bringToFront(PageArea::Browser1);
+    const catalogue::Tag tag = catalogue::parseTag(node->tag);
+    pageState.tagHead = tag.head;
+    pageState.tagNumber = tag.number;
+    // Ten-within drills have only 36 distinct questions: a page of 50 would have to repeat.
+    if (tag.number == 10 && defaultTiCount == 50) defaultTiCount = 20;
+    const dispatch::BuiltPage built =
+        dispatch::buildPage(*tables, *node, tab(), pageSettings(), platform.random);
+    if (built.groupNode) {
+        bindings.bdBound = true;
+        if (!built.html.isEmpty()) writeBody(built.html);
+        return;
+    }
+    shownNavigation = built.requests.navigate;
+    if (built.requests.showClockPanel) platform.page.bringToFront(PageArea::ClockPanel);
+    if (!built.requests.startLevelGame.isEmpty()) games::startLevelGame(levelGameHost(), built.requests.startLevelGame);
+    // A stored page opened in the first view is the page: the node's own (empty) text must not
+    // replace it.
+    if (shownNavigation && shownNavigation->area == PageArea::Browser1) {
+        openTarget(*this, *shownNavigation);
+        return;
+    }
+    if (shownNavigation) openTarget(*this, *shownNavigation);
+    writeBody(built.html);
+}
+
+void Form1::resetPageState() {
+    pageState = PageState{};
+    pageState.answersPending = true;
+    Timer1->setEnabled(true);
+    Timer2->setEnabled(false);
+    Timer6->setEnabled(false);
 }
 
 void Form1::Toolbar1_ButtonClick(const QString& key) {
-    if (key == QStringLiteral("w6") || key == QStringLiteral("w7") || key == QStringLiteral("w8")) {
-        displayMode = key == QStringLiteral("w6")   ? DisplayMode::Normal
-                      : key == QStringLiteral("w7") ? DisplayMode::Vertical
-                                                    : DisplayMode::Max;
-        platform.window.displayModeChanged();
+    if (const auto command = toolbarCommand(key)) Toolbar1_ButtonClick(*command);
+}
+
+void Form1::Toolbar1_ButtonClick(ToolbarCommand command) {
+    switch (command) {
+    case ToolbarCommand::Normal: displayMode = DisplayMode::Normal; break;
+    case ToolbarCommand::Vertical: displayMode = DisplayMode::Vertical; break;
+    case ToolbarCommand::Max: displayMode = DisplayMode::Max; break;
+    default: break;
     }
-    if (key == QStringLiteral("w1")) {
+    if (isDisplayModeCommand(command)) platform.window.displayModeChanged();
+
+    switch (command) {
+    case ToolbarCommand::ChangePassword:
         if (isAdvancedUser()) {
             openChangePasswordDialog();
         } else {
             platform.prompts.message(QStringLiteral("必须已高级用户身份登陆才可以修改密码！软件最初设定的密码是579"));
         }
-    } else if (key == QStringLiteral("w2")) {
-        openOptionsDialog();
-    } else if (key == QStringLiteral("w11")) {
-        openLoginDialog();
-    } else if (key == QStringLiteral("w3")) {
+        break;
+    case ToolbarCommand::Options: openOptionsDialog(); break;
+    case ToolbarCommand::Login: openLoginDialog(); break;
+    case ToolbarCommand::Welcome:
         writeBody(welcomePage());
         platform.page.bringToFront(PageArea::Browser1);
-    } else if (key == QStringLiteral("w7")) {
-        writeBody(QStringLiteral("竖式只针对整数的加减！"));
-    } else if (key == QStringLiteral("w8")) {
-        writeBody(QStringLiteral("填入使这个不等式成立的最大整数！"));
-    } else if (key == QStringLiteral("w9")) {
-        showRecordsPage(*this);
-    } else if (key == QStringLiteral("w12")) {
-        platform.window.printPage();
+        break;
+    case ToolbarCommand::Vertical: writeBody(QStringLiteral("竖式只针对整数的加减！")); break;
+    case ToolbarCommand::Max: writeBody(QStringLiteral("填入使这个不等式成立的最大整数！")); break;
+    case ToolbarCommand::Records: showRecordsPage(*this); break;
+    case ToolbarCommand::Print: platform.window.printPage(); break;
+    case ToolbarCommand::Normal: break;
     }
 }
 
 void Form1::Timer1_Timer() {
-    ++elapsedSeconds;
-    platform.window.statusText(QString::number(elapsedSeconds) + QStringLiteral("秒"));
+    ++pageState.elapsedSeconds;
+    platform.window.statusText(QString::number(pageState.elapsedSeconds) + QStringLiteral("秒"));
 }
 
 void Form1::Timer2_Timer() {
-    ++countdownTicks;
-    const int remaining = YouXiMiao - countdownTicks;
+    ++pageState.countdownTicks;
+    const int remaining = YouXiMiao - pageState.countdownTicks;
     page.setValue(QStringLiteral("miao"), QString::number(remaining));
     if (remaining <= 0) {
         QString cover;
         for (int i = 0; i < 8; ++i) cover += QStringLiteral("<img src=24/pp.gif>");
         page.setInnerHtml(QStringLiteral("img8"), cover);
         Timer2->setEnabled(false);
-        countdownTicks = 0;
+        pageState.countdownTicks = 0;
     }
 }
 

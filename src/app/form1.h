@@ -4,10 +4,15 @@
 #pragma once
 
 #include "app/clock_panel.h"
-#include "app/page_document.h"
+#include "app/toolbar.h"
+#include "catalogue/tabs.h"
 #include "catalogue/topic_tree.h"
-#include "marking/level_game.h"
+#include "games/level/level_game.h"
 #include "marking/page_bindings.h"
+#include "page/page_context.h"
+#include "page/page_document.h"
+#include "page/page_settings.h"
+#include "page/page_state.h"
 #include "platform/platform.h"
 
 #include <QString>
@@ -18,9 +23,11 @@
 #include <optional>
 
 namespace tf {
+namespace dispatch {
+struct Tables;
+}
 
-// The toolbar group "普通" (w6), "竖式" (w7), "最大" (w8): exactly one is down.
-enum class DisplayMode { Normal, Vertical, Max };
+using page::DisplayMode;
 
 // What the view reports of the document's active element with an event (record links).
 struct ActiveElement {
@@ -37,6 +44,9 @@ public:
     Form1& operator=(const Form1&) = delete;
 
     Platform& platform;
+    // The topics' tables the window dispatches, marks and binds with: the program's own, or a
+    // test's.
+    const dispatch::Tables* tables;
 
     // ---- public settings (the dialogs write them, page builders read them when they build) ----
     QString Font1Size = QStringLiteral("3");
@@ -58,33 +68,20 @@ public:
     std::array<bool, 9> contentLoadedFlags{};
     catalogue::TopicTree tree;
     int selectedTab = 0;  // 0-based index into the 16 tabs
+    catalogue::Tab tab() const { return catalogue::tabAt(selectedTab); }
     DisplayMode displayMode = DisplayMode::Normal;
     PageDocument page;    // the document of `WebBrowser1`
     PageBindings bindings;
 
-    // Per-page state, reset by every node click.
-    bool answersPending = false;
-    int elapsedSeconds = 0;
-    bool bodyBindPending = false;
-    bool choiceCorrect = false;
-    bool choiceMade = false;
-    bool explainOnly = false;
-    QString levelGameKind = QStringLiteral("000");
-    QString tagHead;
-    int tagNumber = 0;
-
-    // Decimal operands of the last decimal question.
-    double decimalOperandA = 0;
-    double decimalOperandB = 0;
-    double decimalResult = 0;
-
-    int countdownTicks = 0;
+    PageState pageState;  // the shown page's state, reset as a whole by every node click
+    // What the last node click opened besides its page (a file or address), if anything.
+    std::optional<page::Navigation> shownNavigation;
 
     // `List1`, the hidden list box: the 24-point solutions of the shown hand, in list order.
     QStringList List1;
     // The page (body generation) that earned the last medal: one page earns at most one.
     std::optional<std::uint64_t> medalPageGeneration;
-    LevelGameState levelGame;  // the arithmetic level game (marking/level_game.h)
+    games::LevelGameState levelGame;  // the arithmetic level game (games/level/level_game.h)
 
     ClockPanel clockPanel;  // `Picture2`: the clock's geometry, hands, boxes and check box
 
@@ -98,7 +95,8 @@ public:
     void Form_Load();
     void TabStrip1_Click(int index);
     void TreeView1_NodeClick(const QString& key);
-    void Toolbar1_ButtonClick(const QString& key);
+    void Toolbar1_ButtonClick(const QString& key);  // a key the toolbar does not know does nothing
+    void Toolbar1_ButtonClick(ToolbarCommand command);
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
@@ -111,6 +109,10 @@ public:
     void pageMouseUp(const QString& targetName, const ActiveElement& active);
 
     QString tabCaption() const;
+    // What page builders read of the settings, as they stand now.
+    page::PageSettings pageSettings() const;
+    // The level game's view of the window.
+    games::LevelGameHost levelGameHost();
     // Writes a page into the body (binds `bd` first).
     void writeBody(const QString& html);
     // The welcome text of `Text5` with its line breaks as "<br>".
@@ -123,6 +125,7 @@ public:
 
 private:
     void loadMedalCount();
+    void resetPageState();
 };
 
 }  // namespace tf

@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
     // The program folder is the executable's folder, where the build puts the content.
     const QString folder = QCoreApplication::applicationDirPath();
     if (args.size() == 2 && args.first() == QStringLiteral("tree")) return tf::cli::runTree(args[1], folder, out, err);
+    if (!args.isEmpty() && args.first() == QStringLiteral("census") && args.size() <= 2)
+        return tf::cli::runCensus(args.value(1), out, err);
     if (args.isEmpty() || args.first() != QStringLiteral("page")) {
-        err << tf::cli::kPageUsage << tf::cli::kTreeUsage;
+        err << tf::cli::kPageUsage << tf::cli::kTreeUsage << tf::cli::kCensusUsage;
         return 2;
     }
     const auto parsed = tf::cli::parsePageArguments(args.mid(1));

@@ -44,6 +44,11 @@ int runPage(const PageRequest& r, const QString& programFolder, QTextStream& out
     if (r.count) form.defaultTiCount = *r.count;
     if (r.decimals) form.XiaoShuWeiShu = *r.decimals;
     form.TreeView1_NodeClick(node->key);
+    // A node that opens a file or an address is told by that line alone.
+    if (const auto& to = form.shownNavigation) {
+        out << "navigate " << (to->area == PageArea::Browser1 ? "Browser1 " : "Browser2 ") << to->target << '\n';
+        return 0;
+    }
     out << form.page.bodyHtml() << '\n';
     return 0;
 }

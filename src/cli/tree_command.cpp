@@ -2,6 +2,7 @@
 #include "cli/tree_command.h"
 
 #include "catalogue/tabs.h"
+#include "dispatch/census.h"
 #include "platform/headless/headless_session.h"
 
 namespace tf::cli {
@@ -11,7 +12,7 @@ QString treeListing(const catalogue::TopicTree& tree) {
     for (const auto& n : tree.nodes()) {
         int depth = 0;
         for (const auto* p = tree.parentOf(n); p; p = tree.parentOf(*p)) ++depth;
-        out += QStringList{QString::number(depth), n.key, n.text, n.tag, QString::number(n.image),
+        out += QStringList{QString::number(depth), n.parentKey.isEmpty() ? QStringLiteral("-") : n.parentKey, n.key, n.text, n.tag, QString::number(n.image),
                            QString::number(n.selectedImage), n.expanded ? QStringLiteral("1") : QStringLiteral("0")}
                    .join(u'\t') +
                u'\n';
@@ -29,6 +30,24 @@ int runTree(const QString& caption, const QString& programFolder, QTextStream& o
     }
     err << "tallyfern-cli: no tab is captioned \"" << caption << "\"\n" << kTreeUsage;
     return 2;
+}
+
+int runCensus(const QString& caption, QTextStream& out, QTextStream& err) {
+    const dispatch::Tables& t = dispatch::tables();
+    if (!caption.isEmpty()) {
+        const auto tab = catalogue::tabCaptioned(caption);
+        if (!tab) {
+            err << "tallyfern-cli: no tab is captioned \"" << caption << "\"\n" << kCensusUsage;
+            return 2;
+        }
+        out << dispatch::census(t, *tab);
+        return 0;
+    }
+    for (const catalogue::TabInfo& info : catalogue::kTabs) {
+        const QString table = dispatch::census(t, info.id);
+        if (!table.isEmpty()) out << "# " << QString::fromUtf16(info.caption) << '\n' << table;
+    }
+    return 0;
 }
 
 }  // namespace tf::cli

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marking/marking_rules.h"
 
-#include "app/form1.h"
 #include "marking/marking_run.h"
 #include "marking/two_box_units.h"
+#include "page/page_document.h"
 #include "platform/number_text.h"
 
 namespace tf {
@@ -20,14 +20,14 @@ int pointsFor(int questions) { return questions > 0 ? roundHalfEven(100.0 / ques
 // questions, but some always have ten (paying with notes), and the count may have been changed
 // in the options after the page was built: marking the page by its own questions keeps a page
 // with every answer right at 100 points.
-int questionsOnPage(const Form1& f) {
+int questionsOnPage(const MarkingRun& run) {
     int n = 0;
-    while (f.page.exists(numbered("answer", n + 1)) || f.page.exists(numbered("answerleft", n + 1))) ++n;
-    return n > 0 ? n : f.defaultTiCount;
+    while (run.page.exists(numbered("answer", n + 1)) || run.page.exists(numbered("answerleft", n + 1))) ++n;
+    return n > 0 ? n : run.defaultTiCount;
 }
 
-QString thinkingTime(const Form1& f) {
-    return QStringLiteral("，用时") + numText(f.elapsedSeconds) + QStringLiteral("秒！");
+QString thinkingTime(const MarkingRun& run) {
+    return QStringLiteral("，用时") + numText(run.elapsedSeconds) + QStringLiteral("秒！");
 }
 
 // Question n with one box. The child types into "Qanswer" + n when the page has it (an
@@ -35,7 +35,7 @@ QString thinkingTime(const Form1& f) {
 // The page, not the toolbar, tells which box was visible: the toolbar can have been switched
 // after the page was built, and marking the hidden twin would make every answer wrong.
 void markSingleBox(MarkingRun& run, int n) {
-    PageDocument& page = run.form.page;
+    PageDocument& page = run.page;
     const QString box = numbered("answer", n);
     const QString visible = numbered("Qanswer", n);
     const QString expected = page.tag(box);
@@ -50,7 +50,7 @@ void markSingleBox(MarkingRun& run, int n) {
 
 // Question n with two boxes; false when the page lacks either of them.
 bool markTwoBoxes(MarkingRun& run, int n, const TwoBoxUnits& units) {
-    PageDocument& page = run.form.page;
+    PageDocument& page = run.page;
     const QString left = numbered("answerleft", n);
     const QString right = numbered("answerright", n);
     if (!page.exists(left) || !page.exists(right)) return false;
@@ -67,21 +67,19 @@ bool markTwoBoxes(MarkingRun& run, int n, const TwoBoxUnits& units) {
 }  // namespace
 
 void perQuestionRule(MarkingRun& run) {
-    Form1& f = run.form;
-    const int questions = questionsOnPage(f);
+    const int questions = questionsOnPage(run);
     run.questionPoints = pointsFor(questions);
-    const TwoBoxUnits units = twoBoxUnitsFor(run.selection.key);
     for (int n = 1; n <= questions; ++n) {
-        if (f.page.exists(numbered("answer", n)))
+        if (run.page.exists(numbered("answer", n)))
             markSingleBox(run, n);
         else
-            markTwoBoxes(run, n, units);
+            markTwoBoxes(run, n, run.units);
     }
     run.scoreLine = true;
 }
 
 void minutesToHoursRule(MarkingRun& run) {
-    const int questions = questionsOnPage(run.form);
+    const int questions = questionsOnPage(run);
     run.questionPoints = pointsFor(questions);
     const TwoBoxUnits units{QStringLiteral("小时"), QStringLiteral("分")};
     for (int n = 1; n <= questions; ++n) markTwoBoxes(run, n, units);
@@ -89,7 +87,7 @@ void minutesToHoursRule(MarkingRun& run) {
 }
 
 void wordProblemRule(MarkingRun& run) {
-    PageDocument& page = run.form.page;
+    PageDocument& page = run.page;
     run.questionPoints = 10;
     for (int n = 1; n <= 10; ++n) {
         const QString box = numbered("answer", n);
@@ -110,7 +108,7 @@ void wordProblemRule(MarkingRun& run) {
 }
 
 void comparisonRule(MarkingRun& run) {
-    PageDocument& page = run.form.page;
+    PageDocument& page = run.page;
     const QString box = QStringLiteral("bj");
     if (!page.exists(box)) return;
     const QString expected = page.tag(box);
@@ -118,19 +116,19 @@ void comparisonRule(MarkingRun& run) {
 }
 
 void memoryRule(MarkingRun& run) {
-    PageDocument& page = run.form.page;
+    PageDocument& page = run.page;
     const QString box = QStringLiteral("answer");
     const QString expected = page.tag(box);
-    page.insertHtmlAfter(kFinish, QStringLiteral("<br>正确答案:<br>") + expected + thinkingTime(run.form));
+    page.insertHtmlAfter(kFinish, QStringLiteral("<br>正确答案:<br>") + expected + thinkingTime(run));
     if (!page.exists(box)) return;
     page.insertTextAfter(box, answerMatches(page.value(box), expected) ? kMarkRight : QStringLiteral("(×)"));
 }
 
 void twentyFourRule(MarkingRun& run) {
     QString line = QStringLiteral("<br>正确答案:<br>");
-    for (const QString& solution : run.form.List1) line += solution + QStringLiteral("<br>");
-    line += thinkingTime(run.form);
-    run.form.page.insertHtmlAfter(kFinish, line);
+    for (const QString& solution : run.solutions) line += solution + QStringLiteral("<br>");
+    line += thinkingTime(run);
+    run.page.insertHtmlAfter(kFinish, line);
 }
 
 }  // namespace tf

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One press of the submit button: what the rules read (the selected node) and what they leave
-// for the closing steps (the score, and whether a score line is due).
+// One press of the submit button: what the rules read (the shown page, the selected node, the
+// thinking time) and what they leave for the closing steps (the score, and whether a score line
+// is due).
 #pragma once
 
 #include "marking/selection.h"
+#include "marking/two_box_units.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tf {
-class Form1;
+class PageDocument;
 
 struct MarkingRun {
-    Form1& form;
+    PageDocument& page;
     Selection selection;
+    int elapsedSeconds = 0;
+    int defaultTiCount = 10;  // questions a page is built with, for a page that shows none
+    QStringList solutions{};  // `List1`: the 24-point solutions of the shown hand
+    TwoBoxUnits units{};      // the unit words of the page's two-box answers
     int pageScore = 0;
     int questionPoints = 0;
     // Set by the rules that count points: the score line follows them (and a medal at 100).

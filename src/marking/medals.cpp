@@ -1,45 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marking/medals.h"
 
-#include "app/form1.h"
-#include "dialogs/upload_form.h"
-#include "marking/selection.h"
 #include "marking/settings_keys.h"
 #include "platform/number_text.h"
+#include "platform/settings_store.h"
 
 namespace tf {
-namespace {
 
-const QString kUploadQuestion = QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？");
-const QString kMedalNotSaved =
-    QStringLiteral("这块奖牌没有保存成功，下次打开程序时可能看不到它。请检查电脑的设置是否可以写入。");
-
-}  // namespace
-
-void awardMedal(Form1& f, const Selection& s) {
-    // The minutes-to-hours pages stay open for marking after a full score; pressing the button
-    // again must not hand out another medal for the same page.
-    if (f.medalPageGeneration == f.page.generation()) return;
-    f.medalPageGeneration = f.page.generation();
-
-    const QString seconds = numText(f.elapsedSeconds);
-    const QString today = shortDateText(f.platform.clock.currentDate());
-    ++f.medalCount;
-    const QString description = s.parentText + QStringLiteral("/") + s.text + QStringLiteral("-->用时") + seconds +
-                                QStringLiteral("秒！") + QStringLiteral("-->") + today;
-    // The description goes first: a run stopped between the two writes then leaves an unused
-    // description behind, never a counted medal without one.
-    const bool descriptionSaved =
-        f.platform.settings.write(kSettingsApp, kSettingsSection, medalKey(f.medalCount), description);
-    const bool countSaved = f.platform.settings.write(kSettingsApp, kSettingsSection, kMedalCountKey, numText(f.medalCount));
-    if (!countSaved || !descriptionSaved) f.platform.prompts.message(kMedalNotSaved);
-
-    if (!f.platform.prompts.askYesNo(kUploadQuestion)) return;
-    f.WangluoChengji1 = s.parentText + QStringLiteral("/") + s.text;
-    f.WangluoChengji2 = seconds;
-    f.WangluoChengji3 = today;
-    dialogs::UploadForm upload(f);
-    f.platform.prompts.showUpload(upload);
+bool storeMedal(SettingsStore& settings, int& medalCount, const QString& description) {
+    ++medalCount;
+    const bool descriptionSaved = settings.write(kSettingsApp, kSettingsSection, medalKey(medalCount), description);
+    const bool countSaved = settings.write(kSettingsApp, kSettingsSection, kMedalCountKey, numText(medalCount));
+    return descriptionSaved && countSaved;
 }
 
 }  // namespace tf

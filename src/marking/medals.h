@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A full score earns a medal: counted and described in the settings store, then the child may
-// send the result to the ranking page.
+// A full score earns a medal: counted and described in the settings store.
 #pragma once
 
-namespace tf {
-class Form1;
-struct Selection;
+#include <QString>
 
-// Runs after the full-score line. A page earns at most one medal, however often it is marked.
-void awardMedal(Form1& form, const Selection& selection);
+namespace tf {
+class SettingsStore;
+
+// Counts one more medal and stores its description under the new count. The description goes
+// first: a run stopped between the two writes then leaves an unused description behind, never
+// a counted medal without one. False when the store refused either write.
+bool storeMedal(SettingsStore& settings, int& medalCount, const QString& description);
 
 }  // namespace tf

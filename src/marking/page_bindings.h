@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pages carry no script: the window binds page elements by name and handles their events
 // itself. A binding belongs to one body; when the body is replaced the binding goes stale and
-// its element (no longer shown) receives nothing.
+// its element (no longer shown) receives nothing. Which pages bind what is registered by their
+// topics as binding rows.
 #pragma once
+
+#include "marking/selection.h"
 
 #include <QString>
 #include <array>
@@ -10,9 +13,8 @@
 
 namespace tf {
 
-class Form1;
 class PageDocument;
-struct ActiveElement;
+struct PageState;
 
 struct ElementBinding {
     QString name;
@@ -33,16 +35,26 @@ struct PageBindings {
     static bool isLive(const ElementBinding& b, const PageDocument& page);
 };
 
-// Document handlers.
-void bDoc_onmousedown(Form1& form);
-void bDoc_onclick(Form1& form);
-// Element handlers of this file's small choices.
-void bcheckn_onmouseup(Form1& form, int j);  // j = 1..3
-void bcheckk_onmouseup(Form1& form, int j);  // j = 1..4
+enum class BindingKind {
+    NoSubmitButton,    // the page's "finish" is its own (a self-scoring page): never bound
+    LevelGameAnswers,  // "R1" .. "R4" answer the level game's question
+    LevelGamePace,     // "n1" .. "n3" choose the level game's pace
+    WorkedProblem,     // "R1" .. "R4" choose an answer of a worked problem
+};
 
-// Routes one view event: element handlers first, then the document's or body's.
-void routeMouseDown(Form1& form, const QString& targetName);
-void routeClick(Form1& form, const QString& targetName);
-void routeMouseUp(Form1& form, const QString& targetName, const ActiveElement& active);
+struct BindingRow {
+    const char* name;
+    bool (*applies)(const Selection&);
+    BindingKind kind;
+};
+
+// The radios "R" + j, "n" + j.
+QString radioName(const char* stem, int j);
+
+// Worked problems: binds the choice radios and notes which kind of answer the page holds when
+// the child presses the button.
+void bindWorkedProblem(PageBindings& bindings, const PageDocument& page, PageState& state);
+// A worked problem's choice "R" + j (j = 1..4) was released: it is checked, the others cleared.
+void bcheckk_onmouseup(PageDocument& page, PageState& state, int j);
 
 }  // namespace tf

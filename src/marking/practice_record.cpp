@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A practice record is the marked page as a GBK file in "history", headed by the time the page
 // was finished and without its submit button.
-#include "app/form1.h"
 #include "marking/records.h"
 #include "platform/gbk.h"
 #include "platform/number_text.h"
-#include "platform/random_source.h"
+#include "platform/platform.h"
 
 namespace tf {
 namespace {
@@ -38,17 +37,18 @@ QString withoutSubmitButton(const QString& content) {
     return content.left(start) + content.mid(end + 1);
 }
 
-void writePracticeRecord(Form1& f, const QString& parentText, const QString& nodeText, int pageScore) {
-    const QDate date = f.platform.clock.currentDate();
+void writePracticeRecord(Platform& platform, const QString& bodyHtml, const QString& parentText, const QString& nodeText,
+                         int pageScore) {
+    const QDate date = platform.clock.currentDate();
     const QString content = QStringLiteral("点击【成绩】按钮返回列表<br>题目最后完成时间：") + shortDateText(date) +
-                            QStringLiteral("  ") + longTimeText(f.platform.clock.currentTime()) +
-                            QStringLiteral("<br><br>") + f.page.bodyHtml();
+                            QStringLiteral("  ") + longTimeText(platform.clock.currentTime()) +
+                            QStringLiteral("<br><br>") + bodyHtml;
     // Two records of the same topic and score within a day differ by these two draws.
-    const int r1 = drawInt(f.platform.random, 1, 999);
-    const int r2 = drawInt(f.platform.random, 1, 999);
+    const int r1 = drawInt(platform.random, 1, 999);
+    const int r2 = drawInt(platform.random, 1, 999);
     const QString name = recordFileName(date, parentText, nodeText, pageScore, r1, r2);
     const QByteArray bytes = gbk::encode(withoutSubmitButton(content) + QStringLiteral("\r\n"));
-    if (!f.platform.folder.writeAtomic(kHistoryFolder + u'/' + name, bytes)) f.platform.prompts.message(kRecordNotSaved);
+    if (!platform.folder.writeAtomic(kHistoryFolder + u'/' + name, bytes)) platform.prompts.message(kRecordNotSaved);
 }
 
 }  // namespace tf

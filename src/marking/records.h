@@ -7,19 +7,21 @@
 #include <QString>
 
 namespace tf {
-class Form1;
-struct ActiveElement;
+class SettingsStore;
+struct Platform;
 
 enum class Heading { Plain, Bold };
 
 inline const QString kHistoryFolder = QStringLiteral("history");
 
 // The medal table: heading, then the count and one row per medal when there are any.
-QString medalSummary(const Form1& form, Heading heading);
+QString medalSummary(const SettingsStore& settings, int medalCount, Heading heading);
 
 // Keeps a copy of the marked page in the "history" folder. A failed write is reported to the
 // user; an earlier record of the same name stays as it was.
-void writePracticeRecord(Form1& form, const QString& parentText, const QString& nodeText, int pageScore);
+// `bodyHtml` is the marked page as the body holds it.
+void writePracticeRecord(Platform& platform, const QString& bodyHtml, const QString& parentText, const QString& nodeText,
+                         int pageScore);
 
 // The record's file name: "3月5日__加法__10以内加法__100__52337.htm". Characters a file name
 // cannot hold are replaced in the node texts.
@@ -32,11 +34,5 @@ QString withoutSubmitButton(const QString& content);
 // followed by "分". A name without "__" was not written by the program: it is listed by its name
 // without ".htm" alone, claiming no score.
 QString recordLabel(const QString& fileName);
-
-// The records page ("成绩"): the medal table, then a pair of links (show, delete) per record.
-void showRecordsPage(Form1& form, Heading heading = Heading::Plain);
-
-// Mouse-up on the page body: serves the links of the records page while it is shown.
-void bd_onmouseup(Form1& form, const ActiveElement& active);
 
 }  // namespace tf

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marking/selection.h"
 
-#include "app/form1.h"
 #include "catalogue/tag.h"
+#include "catalogue/topic_tree.h"
 
 namespace tf {
 namespace {
@@ -18,14 +18,14 @@ bool isOneOf(const QString& s, std::initializer_list<const char16_t*> list) {
 bool Selection::keyIsOneOf(std::initializer_list<const char16_t*> keys) const { return isOneOf(key, keys); }
 bool Selection::parentIsOneOf(std::initializer_list<const char16_t*> keys) const { return isOneOf(parentKey, keys); }
 
-Selection currentSelection(const Form1& f) {
+Selection currentSelection(const catalogue::TopicTree& tree) {
     Selection s;
-    const catalogue::TopicNode* node = f.tree.selected();
+    const catalogue::TopicNode* node = tree.selected();
     if (!node) return s;
     s.key = node->key;
     s.text = node->text;
     s.number = catalogue::keyNumber(node->key);
-    if (const catalogue::TopicNode* parent = f.tree.parentOf(*node)) {
+    if (const catalogue::TopicNode* parent = tree.parentOf(*node)) {
         s.parentKey = parent->key;
         s.parentText = parent->text;
     }

@@ -7,7 +7,9 @@
 #include <initializer_list>
 
 namespace tf {
-class Form1;
+namespace catalogue {
+class TopicTree;
+}
 
 struct Selection {
     QString key;         // K; empty when nothing is selected
@@ -23,6 +25,6 @@ struct Selection {
     qsizetype keyLength() const { return key.size(); }
 };
 
-Selection currentSelection(const Form1& form);
+Selection currentSelection(const catalogue::TopicTree& tree);
 
 }  // namespace tf

@@ -7,7 +7,7 @@ namespace {
 class NoScoreServer final : public ScoreServer {
 public:
     void send(const QString&, std::function<void(const ScoreServerReply&)> done) override {
-        done({false, QStringLiteral("没有网络")});
+        done({false, QStringLiteral("没有网络"), {}});
     }
 };
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The score server and the user's web browser as the upload window sees them. Sending is
+// The program's server (scores, worked problems) and the user's web browser. Sending is
 // asynchronous: the answer arrives later, on the event thread, through the callback.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -10,7 +11,8 @@ namespace tf {
 
 struct ScoreServerReply {
     bool ok = false;
-    QString error;  // what went wrong, for the child to read; empty when ok
+    QString error{};   // what went wrong, for the child to read; empty when ok
+    QByteArray body{};  // what the server sent back (a page the program shows), when ok
 };
 
 class ScoreServer {

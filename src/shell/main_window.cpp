@@ -152,10 +152,11 @@ void MainWindow::buildToolbar() {
         a->setToolTip(QString::fromUtf16(b.tooltip));
         a->setObjectName(key);
         actions_.insert(key, a);
-        if (key == QStringLiteral("w6") || key == QStringLiteral("w7") || key == QStringLiteral("w8")) {
+        const auto command = toolbarCommand(key);
+        if (command && isDisplayModeCommand(*command)) {
             a->setCheckable(true);
             modes->addAction(a);
-            if (key == QStringLiteral("w8")) bar->addSeparator();
+            if (*command == ToolbarCommand::Max) bar->addSeparator();
         }
         if (key == QStringLiteral("w3")) {
             a->setShortcut(QKeySequence::HelpContents);
@@ -250,10 +251,10 @@ void MainWindow::tabSelected(int index) {
 }
 
 void MainWindow::displayModeChanged() {
-    const QString key = form_->displayMode == DisplayMode::Normal     ? QStringLiteral("w6")
-                        : form_->displayMode == DisplayMode::Vertical ? QStringLiteral("w7")
-                                                                      : QStringLiteral("w8");
-    actions_.value(key)->setChecked(true);
+    const ToolbarCommand command = form_->displayMode == DisplayMode::Normal     ? ToolbarCommand::Normal
+                                   : form_->displayMode == DisplayMode::Vertical ? ToolbarCommand::Vertical
+                                                                                 : ToolbarCommand::Max;
+    actions_.value(toolbarKey(command))->setChecked(true);
 }
 
 void MainWindow::statusText(const QString& text) { status_->setText(text); }

@@ -32,7 +32,7 @@ void QtScoreServer::send(const QString& url, std::function<void(const ScoreServe
         } else if (status >= 400) {
             done({false, QStringLiteral("HTTP %1").arg(status)});
         } else {
-            done({true, QString()});
+            done({true, QString(), reply->readAll()});
         }
     });
 }

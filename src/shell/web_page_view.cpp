@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/web_page_view.h"
 
+#include "page/page_document.h"
+
 #include "shell/page_bridge.h"
 
 #include <QFile>
@@ -96,10 +98,7 @@ void WebPageView::loadPageDocument(const QString& absolutePath) {
         browser1_->load(QUrl::fromLocalFile(absolutePath));
     } else {
         // No page document beside the program: an empty one with the two classes pages use.
-        browser1_->setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
-                                          ".text{font-size:18px}.button{font-size:18px}</style></head>"
-                                          "<body></body></html>"),
-                           pageDocumentUrl_);
+        browser1_->setHtml(fallbackPageDocument(), pageDocumentUrl_);
     }
 }
 

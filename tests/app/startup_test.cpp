@@ -33,7 +33,7 @@ TEST_F(Startup, SetsStartValuesBuildsTreeAndWritesWelcomeAfterHalfASecond) {
     EXPECT_EQ(form().medalCount, 0);
     EXPECT_EQ(form().tree.count(), 38);
     EXPECT_EQ(form().tree.selected()->key, QStringLiteral("q1"));
-    EXPECT_FALSE(form().answersPending);  // no page is built until a node is clicked
+    EXPECT_FALSE(form().pageState.answersPending);  // no page is built until a node is clicked
 
     session->timers.advance(499);
     EXPECT_FALSE(form().page.bodyHtml().contains(QStringLiteral("TallyfernV39.0")));
@@ -147,14 +147,14 @@ TEST_F(TabClick, MedalSummaryListsStoredDescriptions) {
     session->settings.values.insert(QStringLiteral("qorvu/jb/第1个"), QStringLiteral("加法/10以内加法-->用时15秒！-->2026/3/5"));
     form().Form_Load();
     form().TabStrip1_Click(1);
-    EXPECT_EQ(medalSummary(form(), Heading::Plain),
+    EXPECT_EQ(medalSummary(form().platform.settings, form().medalCount, Heading::Plain),
               QStringLiteral("每当你得到一个100分的时候，就会得到一块奖牌。<br>你现在已经得到了2块奖牌<br><table>"
                              "<tr><td valign=center>第1块： </td><td valign=center><img src=zimu\\jb.gif></td>"
                              "<td valign=center> 加法/10以内加法-->用时15秒！-->2026/3/5</td></tr>"
                              "<tr><td valign=center>第2块： </td><td valign=center><img src=zimu\\jb.gif></td>"
                              "<td valign=center> </td></tr></table>"));
     EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("你现在已经得到了2块奖牌")));
-    EXPECT_TRUE(medalSummary(form(), Heading::Bold).startsWith(QStringLiteral("<b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>")));
+    EXPECT_TRUE(medalSummary(form().platform.settings, form().medalCount, Heading::Bold).startsWith(QStringLiteral("<b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>")));
 }
 
 TEST_F(TabClick, ToolbarCommandsThatWriteThePage) {

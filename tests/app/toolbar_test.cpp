@@ -48,7 +48,7 @@ TEST_F(Toolbar, CommandsOpenTheirWindowsAndPages) {
 
     form().Toolbar1_ButtonClick(QStringLiteral("w9"));
     EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("下面是学生做题的记录")));
-    EXPECT_TRUE(form().bodyBindPending);
+    EXPECT_TRUE(form().pageState.bodyBindPending);
 
     session->pageView.front = PageArea::Browser2;
     form().Toolbar1_ButtonClick(QStringLiteral("w3"));
@@ -91,10 +91,10 @@ TEST_F(Toolbar, ThinkingTimeCountsIntoTheStatusBarUntilTheNextNode) {
     form().TabStrip1_Click(1);
     form().TreeView1_NodeClick(QStringLiteral("q77"));
     session->timers.advance(3000);
-    EXPECT_EQ(form().elapsedSeconds, 3);
+    EXPECT_EQ(form().pageState.elapsedSeconds, 3);
     EXPECT_EQ(session->windowView.status, QStringLiteral("3秒"));
     form().TreeView1_NodeClick(QStringLiteral("q77"));
-    EXPECT_EQ(form().elapsedSeconds, 0);
+    EXPECT_EQ(form().pageState.elapsedSeconds, 0);
     session->timers.advance(1000);
     EXPECT_EQ(session->windowView.status, QStringLiteral("1秒"));
 }
@@ -112,7 +112,7 @@ TEST_F(Toolbar, MemoriseCountdownRunsDownAndCoversTheCards) {
     EXPECT_EQ(shown, (QStringList{"4", "3", "2", "1", "0"}));
     EXPECT_EQ(form().page.bodyHtml().count(QStringLiteral("<img src=24/pp.gif>")), 8);
     EXPECT_FALSE(form().Timer2->isEnabled());
-    EXPECT_EQ(form().countdownTicks, 0);
+    EXPECT_EQ(form().pageState.countdownTicks, 0);
 
     // A countdown stopped half-way by a tab click starts again from the full time.
     form().writeBody(QStringLiteral("<input name=miao value=5><div id=img8></div>"));

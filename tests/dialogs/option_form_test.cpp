@@ -86,7 +86,7 @@ TEST_F(OptionFormTest, FiftyQuestionsBecomeTwentyOnATenNode) {
     run.form.Toolbar1_ButtonClick(QStringLiteral("w2"));
     ASSERT_EQ(run.form.defaultTiCount, 50);
     run.form.TreeView1_NodeClick(QStringLiteral("q11"));  // "10以内加法", tag "+10"
-    EXPECT_EQ(run.form.tagNumber, 10);
+    EXPECT_EQ(run.form.pageState.tagNumber, 10);
     EXPECT_EQ(run.form.defaultTiCount, 20);
     EXPECT_EQ(run.form.page.bodyHtml().count(QRegularExpression(QStringLiteral("第\\d+题："))), 20);
     run.form.TreeView1_NodeClick(QStringLiteral("q12"));  // "+50": the count stays lowered

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "html/html_document.h"
 #include "html/tag_strip.h"
+
+#include "dispatch/registry.h"
 #include "platform/headless/headless_session.h"
 #include "platform/random_source.h"
 #include "support/qstring_printer.h"
@@ -33,16 +35,17 @@ TEST(TagStrip, FragmentsReadLikeTheModelsRendering) {
     for (const char16_t* c : cases) expectSameAsModelRendering(QString::fromUtf16(c));
 }
 
-TEST(TagStrip, EveryPageOfTheFirstFourTabs) {
+TEST(TagStrip, EveryPageOfEveryRegisteredTab) {
     QTemporaryDir dir;
     headless::HeadlessSession s(dir.path(), std::make_unique<Mt19937Random>(7));
-    for (int tab = 0; tab < 4; ++tab) {
-        s.form.TabStrip1_Click(tab);
+    ASSERT_FALSE(dispatch::tables().tabs.empty());
+    for (const topics::TabTree& registered : dispatch::tables().tabs) {
+        s.form.TabStrip1_Click(catalogue::tabIndex(registered.tab));
         std::vector<QString> keys;
         for (const auto& n : s.form.tree.nodes()) keys.push_back(n.key);
         for (const QString& key : keys) {
             s.form.tree.select(key);
-            s.form.levelGameKind.clear();
+            s.form.pageState.levelGameKind.clear();
             s.form.TreeView1_NodeClick(key);
             // What the view was sent, read as a browser reads it, is the model without answers.
             EXPECT_EQ(serializeNodes(parseFragment(s.pageView.body)), s.form.page.renderedBody()) << key.toStdString();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispatch/registry.h"
 #include "marking/checker.h"
+#include "marking/marking_rules.h"
 #include "marking/marking_run.h"
-#include "marking/reveal_rules.h"
 #include "marking_fixture.h"
+#include "topics/all_topics.h"
 
 #include <optional>
 
@@ -17,9 +19,35 @@ QStringList repeated(const QString& s, int n) {
     return l;
 }
 
+// The games, the grade word problems and the intelligence test come with tabs of their own; their
+// rows are registered here so that the rules they will use are tested as a press runs them.
+const dispatch::Tables& tablesWithLaterTopics() {
+    static const dispatch::Tables tables = [] {
+        using namespace topics::marking_order;
+        std::vector<topics::Registration> all = topics::allRegistrations();
+        all.push_back({"later-topics",
+                       {},
+                       {},
+                       {
+                           {kBeforeTable, "games.24", [](const Selection& s) { return s.keyStarts(QStringLiteral("q61")); },
+                            twentyFourRule},
+                           {kBeforeTable, "games.memory", [](const Selection& s) { return s.keyStarts(QStringLiteral("q62")); },
+                            memoryRule},
+                           {kGradeWordProblem, "word-problems.grade",
+                            [](const Selection& s) { return s.keyIsOneOf({u"q55", u"q56", u"q57"}); }, wordProblemRule},
+                       },
+                       {{"puzzles.iq-test", [](const Selection& s) { return s.key == QStringLiteral("q52"); },
+                         BindingKind::NoSubmitButton}},
+                       {}});
+        return dispatch::assemble(all);
+    }();
+    return tables;
+}
+
 class Checker : public MarkingTest {
 protected:
     void SetUp() override {
+        form().tables = &tablesWithLaterTopics();
         form().TabStrip1_Click(0);  // "加减乘除"
     }
 };
@@ -70,7 +98,7 @@ TEST_F(Checker, ScoreLineAndClosingSteps) {
         scriptRecordDraws();
         press();
         EXPECT_EQ(afterButton(), c.line + QStringLiteral("<br><br></font>")) << c.count;
-        EXPECT_FALSE(form().answersPending);
+        EXPECT_FALSE(form().pageState.answersPending);
         EXPECT_FALSE(form().Timer1->isEnabled());
     }
     EXPECT_EQ(form().medalCount, 1);  // only the full score
@@ -97,7 +125,7 @@ TEST_F(Checker, TheFirstPressOfTheButtonMarksThePage) {
     scriptRecordDraws();
     press();
     EXPECT_EQ(textAfter(QStringLiteral("answer1")), QStringLiteral("(√)"));
-    EXPECT_FALSE(form().answersPending);
+    EXPECT_FALSE(form().pageState.answersPending);
 }
 
 TEST_F(Checker, TheStandardIntelligenceTestIsNeverMarked) {
@@ -108,7 +136,7 @@ TEST_F(Checker, TheStandardIntelligenceTestIsNeverMarked) {
     press();
     press();
     EXPECT_EQ(textAfter(QStringLiteral("answer1")), QString());
-    EXPECT_TRUE(form().answersPending);
+    EXPECT_TRUE(form().pageState.answersPending);
     EXPECT_TRUE(historyFiles().isEmpty());
 }
 
@@ -134,7 +162,7 @@ TEST_F(Checker, AStudentIsRefusedAndThePageStaysPending) {
               QStringList(2, QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！")));
     EXPECT_EQ(textAfter(QStringLiteral("answer1")), QString());
     EXPECT_FALSE(session->pageView.log.join(u'\n').contains(QStringLiteral("after")));
-    EXPECT_TRUE(form().answersPending);
+    EXPECT_TRUE(form().pageState.answersPending);
     EXPECT_TRUE(form().Timer1->isEnabled());
     EXPECT_TRUE(historyFiles().isEmpty());
 
@@ -149,8 +177,8 @@ TEST_F(Checker, InequalityPagesCompareTheVisibleBoxAndMarkTheHiddenTwin) {
     QString html;
     const QStringList tags{QStringLiteral("4"), QStringLiteral("7")};
     for (int n = 1; n <= 2; ++n)
-        html += exercises::page::questionBlock(n, QStringLiteral("3+"), exercises::page::inequalityPair(form(), n, QStringLiteral("<8"), tags[n - 1]));
-    showPage(QStringLiteral("q11"), html + exercises::page::submitBlock());
+        html += page::questionBlock(n, QStringLiteral("3+"), page::inequalityPair(form().pageSettings(), n, QStringLiteral("<8"), tags[n - 1]));
+    showPage(QStringLiteral("q11"), html + page::submitBlock());
     type(QStringLiteral("Qanswer1"), QStringLiteral("4"));
     type(QStringLiteral("Qanswer2"), QStringLiteral("8"));
     type(QStringLiteral("answer2"), QStringLiteral("7"));  // the hidden twin is not what counts
@@ -166,8 +194,8 @@ TEST_F(Checker, WordProblemsSplitTheTagAtTheFirstBar) {
     form().defaultTiCount = 20;  // word problem pages have ten questions whatever the setting
     QString html;
     for (int n = 1; n <= 10; ++n)
-        html += exercises::page::questionBlock(n, QStringLiteral("?"), exercises::page::answerBox(form(), n, QStringLiteral("9个|5+4=9个|x"), exercises::page::BoxSize::Wide));
-    showPage(QStringLiteral("q55"), html + exercises::page::submitBlock());
+        html += page::questionBlock(n, QStringLiteral("?"), page::answerBox(form().pageSettings(), n, QStringLiteral("9个|5+4=9个|x"), page::BoxSize::Wide));
+    showPage(QStringLiteral("q55"), html + page::submitBlock());
     QStringList typed = repeated(QStringLiteral("9个"), 10);
     typed[1] = QStringLiteral("9");
     typeAll(typed);
@@ -185,8 +213,8 @@ TEST_F(Checker, PictureComparisonMarksTheSingleBoxWithoutScore) {
         const char* mark;
     } cases[] = {{"3", "(√)"}, {"4", "(×，正确答案：3)"}};
     for (const auto& c : cases) {
-        showPage(QStringLiteral("q81"), QStringLiteral("?") + exercises::page::styledBox(form(), QStringLiteral("bj"), QStringLiteral("3")) +
-                                            exercises::page::comparisonSubmitBlock());
+        showPage(QStringLiteral("q81"), QStringLiteral("?") + page::styledBox(form().pageSettings(), QStringLiteral("bj"), QStringLiteral("3")) +
+                                            page::comparisonSubmitBlock());
         type(QStringLiteral("bj"), QString::fromUtf8(c.typed));
         scriptRecordDraws();
         press();
@@ -200,11 +228,11 @@ TEST_F(Checker, PictureComparisonMarksTheSingleBoxWithoutScore) {
 TEST_F(Checker, GamesShowTheirAnswerLineAndKeepScoreZero) {
     useNodes({{u"", u"q6", u"数学游戏"}, {u"q6", u"q61", u"24点"}, {u"q6", u"q62", u"记忆"}});
     form().List1 = QStringList{QStringLiteral("(1+2+3)*4"), QStringLiteral("4*(3+2+1)")};
-    showPage(QStringLiteral("q61"), QStringLiteral("cards") + exercises::page::submitBlock(), 9);
+    showPage(QStringLiteral("q61"), QStringLiteral("cards") + page::submitBlock(), 9);
     scriptRecordDraws();
     press();
     EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>正确答案:<br>(1+2+3)*4<br>4*(3+2+1)<br>，用时9秒！")));
-    EXPECT_FALSE(form().answersPending);
+    EXPECT_FALSE(form().pageState.answersPending);
 
     const struct {
         const char* typed;
@@ -212,8 +240,8 @@ TEST_F(Checker, GamesShowTheirAnswerLineAndKeepScoreZero) {
     } cases[] = {{"12345678", "(√)"}, {"12345687", "(×)"}};
     for (const auto& c : cases) {
         showPage(QStringLiteral("q62"), QStringLiteral("cards") +
-                                            exercises::page::styledBox(form(), QStringLiteral("answer"), QStringLiteral("12345678"), exercises::page::BoxSize::ExtraWide) +
-                                            exercises::page::memoryGameSubmitBlock(), 9);
+                                            page::styledBox(form().pageSettings(), QStringLiteral("answer"), QStringLiteral("12345678"), page::BoxSize::ExtraWide) +
+                                            page::memoryGameSubmitBlock(), 9);
         type(QStringLiteral("answer"), QString::fromUtf8(c.typed));
         scriptRecordDraws();
         press();
@@ -232,12 +260,12 @@ protected:
         QString html;
         for (int n = 1; n <= answers.size(); ++n) {
             const QString num = QString::number(n);
-            html += exercises::page::questionBlock(
+            html += page::questionBlock(
                 n, QStringLiteral("?="),
-                exercises::page::styledBox(form(), QStringLiteral("answerleft") + num, answers[n - 1].first) + leftTail +
-                    exercises::page::styledBox(form(), QStringLiteral("answerright") + num, answers[n - 1].second) + rightTail);
+                page::styledBox(form().pageSettings(), QStringLiteral("answerleft") + num, answers[n - 1].first) + leftTail +
+                    page::styledBox(form().pageSettings(), QStringLiteral("answerright") + num, answers[n - 1].second) + rightTail);
         }
-        return html + exercises::page::submitBlock();
+        return html + page::submitBlock();
     }
 };
 
@@ -254,7 +282,7 @@ TEST_F(TwoBoxes, MinutesToHoursMayBeMarkedAgainButEarnsOneMedalPerPage) {
     EXPECT_EQ(textAfter(QStringLiteral("answerright2")), QStringLiteral("(√)"));
     EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>你的得分是50分，用时12秒！")));
     // The page stays open: clock running, no record.
-    EXPECT_TRUE(form().answersPending);
+    EXPECT_TRUE(form().pageState.answersPending);
     EXPECT_TRUE(form().Timer1->isEnabled());
     EXPECT_TRUE(historyFiles().isEmpty());
 
@@ -292,11 +320,11 @@ TEST_F(TwoBoxes, MoneyAndDurationMarksNameBothPartsWithTheirUnits) {
         form().defaultTiCount = 4;
         // Question 2 has a single box (as on the 元转角 page); question 4 has no box at all.
         QString html = twoBoxPage({{QStringLiteral("2"), QStringLiteral("7")}}, QString::fromUtf16(c.leftTail), QString::fromUtf16(c.rightTail));
-        html.replace(exercises::page::submitBlock(), QString());
-        html += exercises::page::questionBlock(2, QStringLiteral("?="), exercises::page::answerBox(form(), 2, QStringLiteral("27")));
-        html += QStringLiteral("第3题：") + exercises::page::styledBox(form(), QStringLiteral("answerleft3"), QStringLiteral("1")) +
-                exercises::page::styledBox(form(), QStringLiteral("answerright3"), QStringLiteral("0")) + QStringLiteral("<br><br>");
-        html += QStringLiteral("第4题：？<br><br>") + exercises::page::submitBlock();
+        html.replace(page::submitBlock(), QString());
+        html += page::questionBlock(2, QStringLiteral("?="), page::answerBox(form().pageSettings(), 2, QStringLiteral("27")));
+        html += QStringLiteral("第3题：") + page::styledBox(form().pageSettings(), QStringLiteral("answerleft3"), QStringLiteral("1")) +
+                page::styledBox(form().pageSettings(), QStringLiteral("answerright3"), QStringLiteral("0")) + QStringLiteral("<br><br>");
+        html += QStringLiteral("第4题：？<br><br>") + page::submitBlock();
         showPage(QString::fromUtf16(c.key), html);
         type(QStringLiteral("answerleft1"), QStringLiteral("2"));
         type(QStringLiteral("answerright1"), QStringLiteral("8"));
@@ -312,64 +340,8 @@ TEST_F(TwoBoxes, MoneyAndDurationMarksNameBothPartsWithTheirUnits) {
         EXPECT_EQ(textAfter(QStringLiteral("answerright3")), QStringLiteral("(√)"));
         // Three questions can be answered (question 4 has no box): 33 points each, two right.
         EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>你的得分是66分，用时12秒！")));
-        EXPECT_FALSE(form().answersPending);
+        EXPECT_FALSE(form().pageState.answersPending);
     }
-}
-
-// Which reveal rule the key of a page selects; the rules themselves come with their pages.
-class RevealRules : public MarkingTest {
-protected:
-    static constexpr RevealRule kAll[] = {RevealRule::Fraction,       RevealRule::WorkedScored,  RevealRule::BankAnswer,
-                                          RevealRule::WorkedUnscored, RevealRule::PuzzleAnswer};
-    void SetUp() override {
-        for (RevealRule r : kAll)
-            registerRevealRule(r, [this, r](MarkingRun&) { applied.push_back(r); });
-    }
-    void TearDown() override {
-        for (RevealRule r : kAll) unregisterRevealRule(r);
-    }
-    std::vector<RevealRule> applied;
-};
-
-TEST_F(RevealRules, TheKeySelectsTheRule) {
-    const struct {
-        const char16_t* parent;
-        const char16_t* key;
-        std::optional<RevealRule> rule;
-    } cases[] = {
-        {u"q50", u"q5002", RevealRule::Fraction},
-        {u"q558501", u"q55850101", RevealRule::WorkedScored},
-        {u"q558503", u"q55850399", RevealRule::WorkedScored},
-        {u"q8888705", u"q888870501", RevealRule::BankAnswer},
-        {u"q66788", u"q6678801", RevealRule::WorkedUnscored},
-        {u"q8005", u"q8005001", RevealRule::BankAnswer},
-        {u"q5", u"q59001", RevealRule::BankAnswer},
-        {u"q5", u"q511", RevealRule::PuzzleAnswer},
-        {u"q5", u"q578", RevealRule::PuzzleAnswer},
-        {u"q5", u"q5801", RevealRule::PuzzleAnswer},
-        {u"q5", u"q5808", RevealRule::PuzzleAnswer},
-        {u"q70", u"q7005", RevealRule::PuzzleAnswer},
-        {u"q70", u"q7006", RevealRule::PuzzleAnswer},
-        {u"q5", u"q500", std::nullopt},
-        {u"q5", u"q579", std::nullopt},
-        {u"q5", u"q5809", std::nullopt},
-        {u"q5", u"q5111", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        applied.clear();
-        useNodes({{u"", c.parent, u"组"}, {c.parent, c.key, u"题"}});
-        showPage(QString::fromUtf16(c.key), QStringLiteral("?") + exercises::page::viewAnswerBlock());
-        scriptRecordDraws();
-        press();
-        if (c.rule) {
-            ASSERT_EQ(applied.size(), 1u) << QString::fromUtf16(c.key).toStdString();
-            EXPECT_EQ(applied[0], *c.rule) << QString::fromUtf16(c.key).toStdString();
-        } else {
-            EXPECT_TRUE(applied.empty()) << QString::fromUtf16(c.key).toStdString();
-        }
-        EXPECT_FALSE(form().answersPending);  // every one of them is closed with a record
-    }
-    EXPECT_EQ(draws->remaining(), 0u);
 }
 
 TEST_F(Checker, TheTimePuzzleShowsItsAnswersAndKeepsItsPageOpen) {
@@ -377,19 +349,19 @@ TEST_F(Checker, TheTimePuzzleShowsItsAnswersAndKeepsItsPageOpen) {
     form().TreeView1_NodeClick(QStringLiteral("q78"));
     press();
     EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<h2>【一年级】")));
-    EXPECT_TRUE(form().answersPending);
+    EXPECT_TRUE(form().pageState.answersPending);
     EXPECT_TRUE(form().Timer1->isEnabled());
     EXPECT_TRUE(historyFiles().isEmpty());
 }
 
-TEST_F(Checker, AnUnregisteredRevealRuleWritesNothingButClosesThePage) {
-    ASSERT_FALSE(hasRevealRule(RevealRule::PuzzleAnswer));
+// A page whose topic registered no marking rule is closed all the same, with score 0.
+TEST_F(Checker, APageWithoutARuleWritesNothingButClosesThePage) {
     useNodes({{u"", u"q5", u"智力题"}, {u"q5", u"q520", u"题"}});
-    showPage(QStringLiteral("q520"), QStringLiteral("?") + exercises::page::viewAnswerBlock());
+    showPage(QStringLiteral("q520"), QStringLiteral("?") + page::viewAnswerBlock());
     scriptRecordDraws();
     press();
     EXPECT_EQ(afterButton(), QStringLiteral("<br><br></font>"));
-    EXPECT_FALSE(form().answersPending);
+    EXPECT_FALSE(form().pageState.answersPending);
     ASSERT_EQ(historyFiles().size(), 1);
     EXPECT_TRUE(historyFiles()[0].contains(QStringLiteral("__0__")));
 }

@@ -3,7 +3,7 @@
 // button: mouse-down, then click.
 #pragma once
 
-#include "exercises/page_format.h"
+#include "page/page_format.h"
 #include "html/html_document.h"
 #include "marking/records.h"
 #include "platform/gbk.h"
@@ -35,19 +35,19 @@ protected:
     // clock running, the page in the body. `seconds` is the thinking time so far.
     void showPage(const QString& key, const QString& pageHtml, int seconds = 12) {
         ASSERT_TRUE(form().tree.select(key)) << key.toStdString();
-        form().answersPending = true;
-        form().bodyBindPending = false;
-        form().elapsedSeconds = seconds;
+        form().pageState.answersPending = true;
+        form().pageState.bodyBindPending = false;
+        form().pageState.elapsedSeconds = seconds;
         form().Timer1->setEnabled(true);
-        form().writeBody(exercises::page::fontWrapped(form(), pageHtml));
+        form().writeBody(page::fontWrapped(form().pageSettings(), pageHtml));
     }
 
     // A drill page: one styled box per tag, then the submit button.
     QString drillPage(const QStringList& tags) {
         QString html;
         for (int n = 1; n <= tags.size(); ++n)
-            html += exercises::page::questionBlock(n, QStringLiteral("?="), exercises::page::answerBox(form(), n, tags[n - 1]));
-        return html + exercises::page::submitBlock();
+            html += page::questionBlock(n, QStringLiteral("?="), page::answerBox(form().pageSettings(), n, tags[n - 1]));
+        return html + page::submitBlock();
     }
 
     void type(const QString& name, const QString& value) { form().page.applyUserInput({{name, value}}, {}); }

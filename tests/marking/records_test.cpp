@@ -57,7 +57,7 @@ TEST_F(Records, FullScoreAwardsAMedalAndOffersTheUpload) {
     // Only the "Yes" opened the upload window, with the result it sends.
     EXPECT_EQ(prompts().uploads, QStringList{QStringLiteral("加法/10以内加法|15|2026/3/5")});
     EXPECT_EQ(form().WangluoChengji1, QStringLiteral("加法/10以内加法"));
-    EXPECT_TRUE(medalSummary(form(), Heading::Plain).contains(QStringLiteral("你现在已经得到了2块奖牌<br>")));
+    EXPECT_TRUE(medalSummary(form().platform.settings, form().medalCount, Heading::Plain).contains(QStringLiteral("你现在已经得到了2块奖牌<br>")));
     EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
@@ -104,7 +104,7 @@ TEST_F(Records, TheRecordIsTheMarkedPageInGbkWithoutItsButton) {
     EXPECT_EQ(form().page.value(QStringLiteral("answer2")), QStringLiteral("<b>1</b>"));
     EXPECT_TRUE(form().page.model().elementsByTag(u"b").empty());
     EXPECT_FALSE(form().page.exists(QStringLiteral("finish")));
-    EXPECT_FALSE(form().bodyBindPending);
+    EXPECT_FALSE(form().pageState.bodyBindPending);
 }
 
 TEST(RecordText, TheButtonIsCutOutWhateverItsCase) {
@@ -149,25 +149,25 @@ TEST_F(Records, TheRecordsPageListsEveryRecordAndServesItsLinks) {
     const QString links = link(QStringLiteral("1月2日__减法__10以内减法__90__11.htm"), QStringLiteral("1月2日__减法__10以内减法__90分")) +
                           link(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分")) +
                           link(QStringLiteral("notes.htm"), QStringLiteral("notes"));
-    EXPECT_EQ(form().page.bodyHtml(), asModelled(medalSummary(form(), Heading::Plain) +
+    EXPECT_EQ(form().page.bodyHtml(), asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Plain) +
                                                      QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>") + links));
-    EXPECT_TRUE(form().bodyBindPending);
+    EXPECT_TRUE(form().pageState.bodyBindPending);
 
     // A click on something else than a link does nothing.
     form().pageMouseUp(QString(), ActiveElement{QStringLiteral("BODY"), QString(), QStringLiteral("<body>")});
-    EXPECT_TRUE(form().bodyBindPending);
+    EXPECT_TRUE(form().pageState.bodyBindPending);
 
     clickLink(QStringLiteral("1月2日__减法__10以内减法__90__11.htm"), QStringLiteral("删除"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("history/1月2日__减法__10以内减法__90__11.htm"))));
-    EXPECT_EQ(form().page.bodyHtml(), asModelled(medalSummary(form(), Heading::Bold) +
+    EXPECT_EQ(form().page.bodyHtml(), asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Bold) +
                                                      QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>") +
                                                      link(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分")) +
                                                      link(QStringLiteral("notes.htm"), QStringLiteral("notes"))));
-    EXPECT_TRUE(form().bodyBindPending);
+    EXPECT_TRUE(form().pageState.bodyBindPending);
 
     clickLink(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分"));
     EXPECT_TRUE(form().page.bodyHtml().startsWith(QStringLiteral("点击【成绩】按钮返回列表<br>题目最后完成时间：2026/3/5  9:07:05")));
-    EXPECT_FALSE(form().bodyBindPending);
+    EXPECT_FALSE(form().pageState.bodyBindPending);
 
     // Once the record is shown, the body's links are no longer served.
     clickLink(kRecordName, QStringLiteral("删除"));
@@ -181,7 +181,7 @@ TEST_F(Records, ALinkToARemovedRecordShowsTheListAgain) {
     clickLink(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分"));
     EXPECT_TRUE(form().page.bodyHtml().startsWith(QStringLiteral("这个记录文件已经不在了")));
     EXPECT_FALSE(form().page.bodyHtml().contains(QStringLiteral("<a href")));
-    EXPECT_TRUE(form().bodyBindPending);
+    EXPECT_TRUE(form().pageState.bodyBindPending);
     clickLink(kRecordName, QStringLiteral("删除"));  // deleting it again is harmless too
     EXPECT_TRUE(prompts().messages.isEmpty());
 }
@@ -253,8 +253,8 @@ TEST(RecordWrites, AnInterruptedWriteKeepsTheOldRecordAndSaysSo) {
     form.TabStrip1_Click(0);
     form.tree.select(QStringLiteral("q11"));
     form.defaultTiCount = 1;
-    form.answersPending = true;
-    form.writeBody(QStringLiteral("1+2=") + exercises::page::answerBox(form, 1, QStringLiteral("3")) + exercises::page::submitBlock());
+    form.pageState.answersPending = true;
+    form.writeBody(QStringLiteral("1+2=") + page::answerBox(form.pageSettings(), 1, QStringLiteral("3")) + page::submitBlock());
     form.page.setValue(QStringLiteral("answer1"), QStringLiteral("3"));
     random.pushInt(1, 999, 52);
     random.pushInt(1, 999, 337);

@@ -5,20 +5,21 @@
 
 #include "app/form1.h"
 #include "catalogue/tag.h"
-#include "exercises/dispatch.h"
 #include "html/html_document.h"
+#include "page/page_context.h"
 
 #include <stdexcept>
 
 namespace tf::testing {
 
-// Runs one family on a node of the current tree and returns the page text, before the
-// dispatch wraps it and writes it into the body.
-inline QString familyPage(Form1& form, const QString& key, exercises::Family family, RandomSource& random) {
+// Runs one family on a node of the current tree with the window's settings as they stand, and
+// returns the page text, before the dispatch wraps it and writes it into the body.
+inline QString familyPage(Form1& form, const QString& key, page::Family family, RandomSource& random) {
     const catalogue::TopicNode* node = form.tree.find(key);
     if (!node) throw std::logic_error("familyPage: the tree has no such node");
     const catalogue::Tag tag = catalogue::parseTag(node->tag);
-    exercises::PageContext ctx{form, *node, tag.head, tag.number, QString(), QString(), random};
+    const page::PageSettings settings = form.pageSettings();
+    page::PageContext ctx{settings, *node, tag.head, tag.number, form.tab(), random, QString(), QString(), {}};
     family(ctx);
     return ctx.pageHtml;
 }

@@ -2,6 +2,7 @@
 // A headless run in a fresh temporary program folder holding a copy of help.htm.
 #pragma once
 
+#include "page/page_context.h"
 #include "platform/headless/headless_session.h"
 #include "support/qstring_printer.h"
 #include "platform/headless/scripted_random.h"
@@ -24,6 +25,20 @@ protected:
     Form1& form() { return session->form; }
     headless::ScriptedPrompts& prompts() { return session->prompts; }
     void writeFile(const QString& name, const QByteArray& bytes) { session->folder.writeAtomic(name, bytes); }
+
+    // Runs a page builder for a node with this tag number, with the window's settings as they
+    // stand and the scripted draws; what it asks of the window besides its page lands in
+    // `requests`.
+    template <typename Builder>
+    QString buildFor(int tagNumber, Builder build) {
+        const page::PageSettings settings = form().pageSettings();
+        page::PageContext ctx{settings, catalogue::TopicNode{}, QString(), tagNumber, form().tab(), *draws,
+                              QString(), QString(), {}};
+        QString html = build(ctx);
+        requests = ctx.requests;
+        return html;
+    }
+    page::PageRequests requests;
 
     QTemporaryDir dir;
     headless::ScriptedRandom* draws = nullptr;

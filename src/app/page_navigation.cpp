@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/page_navigation.h"
+
+#include "app/form1.h"
+#include "page/opened_page.h"
+
+namespace tf {
+namespace {
+
+QString escaped(QString text) {
+    return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+}
+
+QString cannotOpenPage(const QString& target, const QString& why) {
+    return QStringLiteral("<h2>这一页现在打不开</h2><p>") + escaped(why) + QStringLiteral("</p><p>") + escaped(target) +
+           QStringLiteral("</p>");
+}
+
+void openInFirstView(Form1& f, const QString& target) {
+    if (page::isWebAddress(target)) {
+        f.writeBody(QStringLiteral("<p>正在打开，请稍等……</p>"));
+        const std::uint64_t waitingPage = f.page.generation();
+        f.platform.scoreServer.send(target, [&f, target, waitingPage](const ScoreServerReply& reply) {
+            // The child may have gone on to another page meanwhile: that page stays.
+            if (f.page.generation() != waitingPage) return;
+            if (!reply.ok) {
+                f.writeBody(cannotOpenPage(target, QStringLiteral("没有连上服务器：") + reply.error));
+                return;
+            }
+            f.writeBody(page::openedPageBody(page::decodePageText(reply.body), target));
+        });
+        return;
+    }
+    if (!page::isSafeRelativePath(target)) {
+        f.writeBody(cannotOpenPage(target, QStringLiteral("这个地址不在程序的文件夹里。")));
+        return;
+    }
+    const auto bytes = f.platform.folder.read(target);
+    if (!bytes) {
+        f.writeBody(cannotOpenPage(target, QStringLiteral("程序文件夹里没有找到这个文件。")));
+        return;
+    }
+    f.writeBody(page::openedPageBody(page::decodePageText(*bytes), target));
+}
+
+}  // namespace
+
+void openTarget(Form1& f, const page::Navigation& to) {
+    f.platform.page.bringToFront(to.area);
+    switch (to.area) {
+    case PageArea::Browser1:
+        openInFirstView(f, to.target);
+        return;
+    case PageArea::Browser2:
+        if (page::isWebAddress(to.target)) {
+            f.platform.page.navigateSecond(to.target);
+        } else if (page::isSafeRelativePath(to.target)) {
+            f.platform.page.navigateSecond(f.platform.folder.absolutePath(to.target));
+        } else {
+            f.platform.page.bringToFront(PageArea::Browser1);
+            f.writeBody(cannotOpenPage(to.target, QStringLiteral("这个地址不在程序的文件夹里。")));
+        }
+        return;
+    case PageArea::ClockPanel:
+        return;
+    }
+}
+
+}  // namespace tf

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispatch/census.h"
+
+#include "dispatch/dispatch.h"
+#include "marking/selection.h"
+#include "platform/random_source.h"
+
+namespace tf::dispatch {
+namespace {
+
+QString orDash(const QString& s) { return s.isEmpty() ? QStringLiteral("-") : s; }
+
+QString opens(const page::PageRequests& r) {
+    QStringList parts;
+    if (r.navigate)
+        parts << (r.navigate->area == PageArea::Browser1 ? QStringLiteral("Browser1 ") : QStringLiteral("Browser2 ")) +
+                     r.navigate->target;
+    if (r.showClockPanel) parts << QStringLiteral("clock panel");
+    if (!r.startLevelGame.isEmpty()) parts << QStringLiteral("level game ") + r.startLevelGame;
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString census(const Tables& t, catalogue::Tab tab) {
+    catalogue::TopicTree tree;
+    if (!buildTabTree(t, tab, tree)) return {};
+    // The census lists what runs, not what a page holds: any draws will do.
+    Mt19937Random random(1);
+    const page::PageSettings settings;
+    QString out;
+    for (const catalogue::TopicNode& node : tree.nodes()) {
+        tree.select(node.key);
+        const Selection selection = currentSelection(tree);
+        const BuiltPage built = buildPage(t, node, tab, settings, random);
+        const MarkingRow* rule = markingRowFor(t, selection);
+        QStringList bindings;
+        for (const BindingRow* b : bindingsFor(t, selection)) bindings << QString::fromLatin1(b->name);
+        const QString rows = built.groupNode ? QStringLiteral("(group hint)") : built.rows.join(u',');
+        out += QStringList{node.key, node.tag, orDash(rows), rule ? QString::fromLatin1(rule->name) : QStringLiteral("-"),
+                           orDash(bindings.join(u',')), orDash(opens(built.requests))}
+                   .join(u'\t') +
+               u'\n';
+    }
+    return out;
+}
+
+}  // namespace tf::dispatch

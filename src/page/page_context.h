@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One page being built: what the builder reads (settings, node, tag, tab, random source) and what
+// it hands back (the page text, and what the window should do besides showing it).
+#pragma once
+
+#include "catalogue/tabs.h"
+#include "catalogue/topic_tree.h"
+#include "page/page_settings.h"
+#include "platform/page_view.h"
+
+#include <QString>
+#include <optional>
+
+namespace tf {
+class RandomSource;
+}
+
+namespace tf::page {
+
+// A file or address to open instead of (or beside) the generated page. `target` is relative to
+// the program folder, or a full address.
+struct Navigation {
+    PageArea area = PageArea::Browser2;
+    QString target;
+};
+
+// What a builder asks of the window besides its page text; the window carries it out after the
+// builders have run.
+struct PageRequests {
+    std::optional<Navigation> navigate;
+    bool showClockPanel = false;
+    QString startLevelGame;  // the level game's kind ("511102" …) to start, or empty
+};
+
+struct PageContext {
+    const PageSettings& settings;
+    // A copy: families that add child nodes grow the tree, which would leave a reference into
+    // it dangling.
+    catalogue::TopicNode node;
+    QString tagHead;
+    int tagNumber = 0;
+    catalogue::Tab tab = catalogue::Tab::Arithmetic;
+    RandomSource& random;
+    QString pageHtml;   // the page being built; written into the body at the end
+    QString usedPairs;  // "[a|b]" of every question placed, so none repeats on a page
+    PageRequests requests;
+
+    int questionCount() const { return settings.questionCount; }
+
+    // The pair history is text because other families keep it in the same "[a|b]" form.
+    static QString pairText(int first, int second);
+    bool pairUsed(int first, int second) const;
+    void rememberPair(int first, int second);
+};
+
+using Family = void (*)(PageContext&);
+
+}  // namespace tf::page

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a page builder reads of the window's settings at the moment it builds a page. Builders get
+// this small value instead of the window, so they can be built and tested on their own.
+#pragma once
+
+#include <QString>
+
+namespace tf::page {
+
+// The toolbar group "普通", "竖式", "最大": exactly one is down.
+enum class DisplayMode { Normal, Vertical, Max };
+
+struct PageSettings {
+    QString fontSize = QStringLiteral("3");        // `Font1Size`: the page's <font size=…>
+    QString inputHeight = QStringLiteral("21");    // `Input1Height`: answer box height
+    QString inputFontSize = QStringLiteral("12");  // `Input1Fontsize`: answer box font size (pt)
+    int questionCount = 10;                        // `defaultTiCount`
+    int decimalPlaces = 1;                         // `XiaoShuWeiShu`
+    DisplayMode mode = DisplayMode::Normal;
+    int levelGameInterval = 9000;                  // the level game's question time (ms)
+};
+
+}  // namespace tf::page

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "topics/all_topics.h"
+
+namespace tf::topics {
+
+const std::vector<Registration>& allRegistrations() {
+    static const std::vector<Registration> all{
+        arithmeticRegistration(), timeRegistration(), decimalRegistration(), patternRegistration(),
+        levelGameRegistration(),
+    };
+    return all;
+}
+
+}  // namespace tf::topics

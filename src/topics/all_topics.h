@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every topic family and game of the program. A new tab adds its registration here, once.
+#pragma once
+
+#include "topics/registration.h"
+
+namespace tf::topics {
+
+Registration arithmeticRegistration();  // arithmetic/
+Registration decimalRegistration();     // decimal/
+Registration timeRegistration();        // time/
+Registration patternRegistration();     // patterns/
+Registration levelGameRegistration();   // games/level/
+
+// In this order: rows of equal order run in it.
+const std::vector<Registration>& allRegistrations();
+
+}  // namespace tf::topics

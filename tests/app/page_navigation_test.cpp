@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Stored pages opened in the first view go through the page document: the child sees them
+// without their answers, and the checker marks them like any built page.
+#include "dispatch/registry.h"
+#include "marking/marking_rules.h"
+#include "marking/marking_fixture.h"
+#include "page/opened_page.h"
+#include "topics/all_topics.h"
+
+#include <QFile>
+
+namespace tf {
+namespace {
+
+using testing::MarkingTest;
+
+// Set by each test: what the stored-page node opens.
+QString openedTarget;
+
+void openStoredPage(page::PageContext& ctx) { ctx.requests.navigate = page::Navigation{PageArea::Browser1, openedTarget}; }
+
+const dispatch::Tables& tablesWithAStoredPage() {
+    static const dispatch::Tables tables = [] {
+        std::vector<topics::Registration> all = topics::allRegistrations();
+        all.push_back({"stored-page",
+                       {},
+                       {{u'#', [](int n) { return n == 668781; }, openStoredPage, "stored-page.open"}},
+                       {{topics::marking_order::kGeneratedTopic, "stored-page.marking",
+                         [](const Selection& s) { return s.parentKey == QStringLiteral("q66878"); }, perQuestionRule}},
+                       {},
+                       {}});
+        return dispatch::assemble(all);
+    }();
+    return tables;
+}
+
+class StoredPage : public MarkingTest {
+protected:
+    void SetUp() override {
+        form().tables = &tablesWithAStoredPage();
+        form().tree.clear();
+        form().tree.add(QString(), QStringLiteral("q66878"), QStringLiteral("判断题"), QStringLiteral("#66878"));
+        form().tree.add(QStringLiteral("q66878"), QStringLiteral("q668781"), QStringLiteral("判断题1"),
+                        QStringLiteral("#668781"));
+        QFile page(QStringLiteral(TALLYFERN_TESTS_DIR "/fixtures/stored_page.htm"));
+        EXPECT_TRUE(page.open(QIODevice::ReadOnly));
+        writeFile(QStringLiteral("zimu/1.html"), page.readAll());
+    }
+    void open(const QString& target) {
+        openedTarget = target;
+        form().TreeView1_NodeClick(QStringLiteral("q668781"));
+    }
+};
+
+TEST_F(StoredPage, IsShownWithoutItsAnswersAndMarkedFromTheModel) {
+    open(QStringLiteral("zimu/1.html"));
+    EXPECT_EQ(session->pageView.front, PageArea::Browser1);
+    EXPECT_EQ(form().shownNavigation->target, QStringLiteral("zimu/1.html"));
+    const QString shown = session->pageView.body;
+    EXPECT_TRUE(shown.contains(QStringLiteral("0既不是正数也不是负数")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("tag=")));
+    // Its style comes along; its picture is found from the page's own folder.
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("<style>.q { font-size: 18px; }</style>")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("src=\"zimu/pic/dian.gif\"")) || shown.contains(QStringLiteral("src=zimu/pic/dian.gif")))
+        << shown.toStdString();
+
+    typeAll({QStringLiteral("对"), QStringLiteral("对")});
+    scriptRecordDraws();
+    press();
+    EXPECT_EQ(textAfter(QStringLiteral("answer1")), QStringLiteral("(√)"));
+    EXPECT_EQ(textAfter(QStringLiteral("answer2")), QStringLiteral("(×，正确答案：错)"));
+    EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>你的得分是50分")));
+}
+
+TEST_F(StoredPage, ATargetThatCannotBeOpenedSaysSo) {
+    const struct {
+        const char* target;
+        const char* says;
+    } cases[] = {
+        {"zimu/9.html", "程序文件夹里没有找到这个文件。"},
+        {"../secret.htm", "这个地址不在程序的文件夹里。"},
+        {"zimu/../../x.htm", "这个地址不在程序的文件夹里。"},
+        {"/etc/passwd", "这个地址不在程序的文件夹里。"},
+        {"C:\\x.htm", "这个地址不在程序的文件夹里。"},
+    };
+    for (const auto& c : cases) {
+        open(QString::fromUtf8(c.target));
+        EXPECT_TRUE(form().page.bodyHtml().contains(QString::fromUtf8(c.says))) << c.target;
+        EXPECT_FALSE(form().page.exists(QStringLiteral("finish"))) << c.target;
+    }
+}
+
+TEST_F(StoredPage, AWebPageIsShownWhenTheServerAnswersUnlessTheChildMovedOn) {
+    open(QStringLiteral("http://server.test/qorvu/yyts/yyt4.asp?ID=3"));
+    EXPECT_EQ(session->scoreServer.sent, QStringList{QStringLiteral("http://server.test/qorvu/yyts/yyt4.asp?ID=3")});
+    EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("正在打开")));
+    QFile page(QStringLiteral(TALLYFERN_TESTS_DIR "/fixtures/stored_page.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray bytes = page.readAll();
+    session->scoreServer.answer({true, QString(), bytes});
+    EXPECT_TRUE(form().page.exists(QStringLiteral("answer2")));
+    EXPECT_TRUE(session->pageView.body.contains(QStringLiteral("src=\"http://server.test/qorvu/yyts/pic/dian.gif\"")) ||
+                session->pageView.body.contains(QStringLiteral("src=http://server.test/qorvu/yyts/pic/dian.gif")))
+        << session->pageView.body.toStdString();
+
+    // A late answer for a page the child has left changes nothing.
+    open(QStringLiteral("http://server.test/a"));
+    form().writeBody(QStringLiteral("另一页"));
+    session->scoreServer.answer({true, QString(), bytes});
+    EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("另一页"));
+
+    open(QStringLiteral("http://server.test/b"));
+    session->scoreServer.answer({false, QStringLiteral("Connection refused"), {}});
+    EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("没有连上服务器：Connection refused")));
+}
+
+TEST(OpenedPage, TextIsUtf8WhenTheHeadSaysSoAndGbkOtherwise) {
+    EXPECT_EQ(page::decodePageText(QByteArray("<meta charset=\"UTF-8\">\xE4\xB8\xAD")), QStringLiteral("<meta charset=\"UTF-8\">中"));
+    EXPECT_EQ(page::decodePageText(QByteArray("<p>\xD6\xD0</p>")), QStringLiteral("<p>中</p>"));
+}
+
+}  // namespace
+}  // namespace tf
