@@ -6,8 +6,8 @@
 #include "page/page_format.h"
 #include "platform/headless/headless_session.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -71,7 +71,8 @@ void writeOnly(benchmark::State& state) {
     Run run(kArithmeticTab, DisplayMode::Normal, 1);
     tf::Form1& form = run.session.form;
     const QString page =
-        tf::dispatch::buildPage(*form.tables, *run.node(u"+100"), form.tab(), form.pageSettings(), form.platform.random).html;
+        tf::dispatch::buildPage(*form.tables, *run.node(u"+100"), form.tab(), form.pageSettings(), form.platform.random)
+            .html;
     for (auto _ : state) {
         form.writeBody(page);
         benchmark::DoNotOptimize(form.page.generation());
@@ -79,7 +80,7 @@ void writeOnly(benchmark::State& state) {
 }
 BENCHMARK(writeOnly)->Unit(benchmark::kMicrosecond);
 
-#define DRILL(name, tab, tag, mode, places)                                                          \
+#define DRILL(name, tab, tag, mode, places)                                                                  \
     BENCHMARK_CAPTURE(clickDrill, name, tab, tag, DisplayMode::mode, places)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(buildOnly, name, tab, tag, DisplayMode::mode, places)->Unit(benchmark::kMicrosecond)
 

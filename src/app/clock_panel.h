@@ -33,10 +33,10 @@ struct ClockPanel {
     ClockHand Line1{{}, {}, 2};  // second hand
     ClockHand Line2{{}, {}, 4};  // minute hand
     ClockHand Line3{{}, {}, 6};  // hour hand
-    QString Text6;  // seconds
-    QString Text7;  // minutes
-    QString Text8;  // hours
-    bool Check1 = false;  // "设置时间": the clock stands still while ticked
+    QString Text6;               // seconds
+    QString Text7;               // minutes
+    QString Text8;               // hours
+    bool Check1 = false;         // "设置时间": the clock stands still while ticked
 };
 
 // Where a hand of this length ends at this angle.

@@ -70,7 +70,7 @@ public:
     int selectedTab = 0;  // 0-based index into the 16 tabs
     catalogue::Tab tab() const { return catalogue::tabAt(selectedTab); }
     DisplayMode displayMode = DisplayMode::Normal;
-    PageDocument page;    // the document of `WebBrowser1`
+    PageDocument page;  // the document of `WebBrowser1`
     PageBindings bindings;
 
     PageState pageState;  // the shown page's state, reset as a whole by every node click

@@ -38,10 +38,14 @@ private:
 bool deliverPageEvent(Form1& f, const PageEvent& e) {
     enum class Kind { MouseDown, Click, MouseUp };
     Kind kind;
-    if (e.kind == QStringLiteral("mousedown")) kind = Kind::MouseDown;
-    else if (e.kind == QStringLiteral("click")) kind = Kind::Click;
-    else if (e.kind == QStringLiteral("mouseup")) kind = Kind::MouseUp;
-    else return false;
+    if (e.kind == QStringLiteral("mousedown"))
+        kind = Kind::MouseDown;
+    else if (e.kind == QStringLiteral("click"))
+        kind = Kind::Click;
+    else if (e.kind == QStringLiteral("mouseup"))
+        kind = Kind::MouseUp;
+    else
+        return false;
 
     f.page.applyUserInput(e.values, e.checked);
     switch (kind) {
@@ -73,14 +77,16 @@ void bDoc_onmousedown(Form1& f) {
 }
 
 void bDoc_onclick(Form1& f) {
-    if (bindsSubmitButton(f, currentSelection(f.tree))) PageBindings::bind(f.bindings.bInput, f.page, QStringLiteral("finish"));
+    if (bindsSubmitButton(f, currentSelection(f.tree)))
+        PageBindings::bind(f.bindings.bInput, f.page, QStringLiteral("finish"));
 }
 
 void bInput_onclick(Form1& f) {
     if (!f.pageState.answersPending) return;
     const dispatch::Tables& t = *f.tables;
     const Selection s = currentSelection(f.tree);
-    MarkingRun run{f.page, s, f.pageState.elapsedSeconds, f.defaultTiCount, f.List1, dispatch::twoBoxUnitsFor(t, s.key)};
+    MarkingRun run{f.page,           s,       f.pageState.elapsedSeconds,
+                   f.defaultTiCount, f.List1, dispatch::twoBoxUnitsFor(t, s.key)};
     FormMarkingSink sink(f);
     markPage(run, dispatch::markingRowFor(t, s), f.isAdvancedUser(), f.platform.prompts, sink);
 }

@@ -13,8 +13,8 @@
 namespace tf {
 
 struct PageEvent {
-    QString kind;        // "mousedown", "click" or "mouseup"
-    QString targetName;  // name attribute of the element under the pointer, may be empty
+    QString kind;                    // "mousedown", "click" or "mouseup"
+    QString targetName;              // name attribute of the element under the pointer, may be empty
     QHash<QString, QString> values;  // typed text of the page's inputs, by name
     QHash<QString, bool> checked;    // radios and check boxes, by name
     ActiveElement active;

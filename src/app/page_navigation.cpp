@@ -8,7 +8,9 @@ namespace tf {
 namespace {
 
 QString escaped(QString text) {
-    return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+    return text.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
 }
 
 QString cannotOpenPage(const QString& target, const QString& why) {
@@ -48,9 +50,7 @@ void openInFirstView(Form1& f, const QString& target) {
 void openTarget(Form1& f, const page::Navigation& to) {
     f.platform.page.bringToFront(to.area);
     switch (to.area) {
-    case PageArea::Browser1:
-        openInFirstView(f, to.target);
-        return;
+    case PageArea::Browser1: openInFirstView(f, to.target); return;
     case PageArea::Browser2:
         if (page::isWebAddress(to.target)) {
             f.platform.page.navigateSecond(to.target);
@@ -61,8 +61,7 @@ void openTarget(Form1& f, const page::Navigation& to) {
             f.writeBody(cannotOpenPage(to.target, QStringLiteral("这个地址不在程序的文件夹里。")));
         }
         return;
-    case PageArea::ClockPanel:
-        return;
+    case PageArea::ClockPanel: return;
     }
 }
 

@@ -12,7 +12,8 @@
 namespace tf {
 namespace {
 
-const QString kRecordsHeading = QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>");
+const QString kRecordsHeading =
+    QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>");
 const QString kDeleteCaption = QStringLiteral("删除");
 const QString kRecordMissing = QStringLiteral("这个记录文件已经不在了，下面是现在的记录。<br>");
 const QString kDeleteFailed = QStringLiteral("这个记录没有删除成功，请检查程序文件夹里的history文件夹是否可以修改。");
@@ -31,7 +32,9 @@ QString hrefValue(const QString& name) {
 }
 
 QString escapedText(QString text) {
-    return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+    return text.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
 }
 
 bool isRecordFile(const QString& name) { return name.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive); }

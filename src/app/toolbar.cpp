@@ -8,9 +8,15 @@ namespace tf {
 namespace {
 
 constexpr std::array<std::pair<ToolbarCommand, const char16_t*>, 9> kKeys{{
-    {ToolbarCommand::ChangePassword, u"w1"}, {ToolbarCommand::Options, u"w2"}, {ToolbarCommand::Welcome, u"w3"},
-    {ToolbarCommand::Normal, u"w6"},         {ToolbarCommand::Vertical, u"w7"}, {ToolbarCommand::Max, u"w8"},
-    {ToolbarCommand::Records, u"w9"},        {ToolbarCommand::Login, u"w11"},   {ToolbarCommand::Print, u"w12"},
+    {ToolbarCommand::ChangePassword, u"w1"},
+    {ToolbarCommand::Options, u"w2"},
+    {ToolbarCommand::Welcome, u"w3"},
+    {ToolbarCommand::Normal, u"w6"},
+    {ToolbarCommand::Vertical, u"w7"},
+    {ToolbarCommand::Max, u"w8"},
+    {ToolbarCommand::Records, u"w9"},
+    {ToolbarCommand::Login, u"w11"},
+    {ToolbarCommand::Print, u"w12"},
 }};
 
 }  // namespace

@@ -36,14 +36,22 @@ struct TabInfo {
 };
 
 inline constexpr std::array<TabInfo, 16> kTabs{{
-    {Tab::Arithmetic, u"T1", u"加减乘除"},      {Tab::Time, u"T2", u"时间转换"},
-    {Tab::Decimal, u"T3", u"小数计算"},         {Tab::Patterns, u"T4", u"规律运算"},
-    {Tab::Fractions, u"T5", u"分数和比例"},     {Tab::Concepts, u"T6", u"基础概念"},
-    {Tab::Teaching, u"T7", u"同步教学"},        {Tab::FourOperations, u"T8", u"四则运算"},
-    {Tab::Divisors, u"T9", u"约数和倍数"},      {Tab::Games, u"T10", u"数学游戏"},
-    {Tab::WordProblems, u"T11", u"应用题"},     {Tab::Puzzles, u"T12", u"智力题"},
-    {Tab::Lectures, u"T13", u"讲座和故事"},     {Tab::Papers, u"T14", u"各年级试卷"},
-    {Tab::Olympiad, u"T15", u"学习奥数"},       {Tab::OlympiadPapers, u"T16", u"奥数试卷"},
+    {Tab::Arithmetic, u"T1", u"加减乘除"},
+    {Tab::Time, u"T2", u"时间转换"},
+    {Tab::Decimal, u"T3", u"小数计算"},
+    {Tab::Patterns, u"T4", u"规律运算"},
+    {Tab::Fractions, u"T5", u"分数和比例"},
+    {Tab::Concepts, u"T6", u"基础概念"},
+    {Tab::Teaching, u"T7", u"同步教学"},
+    {Tab::FourOperations, u"T8", u"四则运算"},
+    {Tab::Divisors, u"T9", u"约数和倍数"},
+    {Tab::Games, u"T10", u"数学游戏"},
+    {Tab::WordProblems, u"T11", u"应用题"},
+    {Tab::Puzzles, u"T12", u"智力题"},
+    {Tab::Lectures, u"T13", u"讲座和故事"},
+    {Tab::Papers, u"T14", u"各年级试卷"},
+    {Tab::Olympiad, u"T15", u"学习奥数"},
+    {Tab::OlympiadPapers, u"T16", u"奥数试卷"},
 }};
 
 inline Tab tabAt(int index) { return kTabs.at(static_cast<size_t>(index)).id; }

@@ -8,8 +8,8 @@
 namespace tf::catalogue {
 
 struct Tag {
-    QString head;          // first character, empty for an empty tag
-    std::int32_t number;   // value of characters 2 to 11, 0 when they are not a number
+    QString head;         // first character, empty for an empty tag
+    std::int32_t number;  // value of characters 2 to 11, 0 when they are not a number
 };
 
 Tag parseTag(const QString& tag);

@@ -15,8 +15,8 @@ int TopicTree::indexOf(const QString& key) const {
     return -1;
 }
 
-bool TopicTree::add(const QString& parentKey, const QString& key, const QString& text, const QString& tag,
-                    int image, int selectedImage) {
+bool TopicTree::add(const QString& parentKey, const QString& key, const QString& text, const QString& tag, int image,
+                    int selectedImage) {
     if (key.isEmpty() || indexOf(key) >= 0) return false;
     if (!parentKey.isEmpty() && indexOf(parentKey) < 0) return false;
     nodes_.push_back(TopicNode{key, text, tag, parentKey, image, selectedImage, false});

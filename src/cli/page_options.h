@@ -14,13 +14,13 @@
 namespace tf::cli {
 
 struct PageRequest {
-    QString tag;                                 // the node's tag, or empty when `key` is given
-    QString key;                                 // the node's key ("q11")
-    QString tab = QStringLiteral("加减乘除");     // caption of the tab whose tree holds the node
+    QString tag;                               // the node's tag, or empty when `key` is given
+    QString key;                               // the node's key ("q11")
+    QString tab = QStringLiteral("加减乘除");  // caption of the tab whose tree holds the node
     DisplayMode mode = DisplayMode::Normal;
-    std::optional<int> count;                    // questions per page: 10, 20 or 50
-    std::optional<int> decimals;                 // decimal places of the decimal division: 1..4
-    std::optional<std::uint64_t> seed;           // repeatable pages
+    std::optional<int> count;           // questions per page: 10, 20 or 50
+    std::optional<int> decimals;        // decimal places of the decimal division: 1..4
+    std::optional<std::uint64_t> seed;  // repeatable pages
 };
 
 inline constexpr const char* kPageUsage =

@@ -12,8 +12,14 @@ QString treeListing(const catalogue::TopicTree& tree) {
     for (const auto& n : tree.nodes()) {
         int depth = 0;
         for (const auto* p = tree.parentOf(n); p; p = tree.parentOf(*p)) ++depth;
-        out += QStringList{QString::number(depth), n.parentKey.isEmpty() ? QStringLiteral("-") : n.parentKey, n.key, n.text, n.tag, QString::number(n.image),
-                           QString::number(n.selectedImage), n.expanded ? QStringLiteral("1") : QStringLiteral("0")}
+        out += QStringList{QString::number(depth),
+                           n.parentKey.isEmpty() ? QStringLiteral("-") : n.parentKey,
+                           n.key,
+                           n.text,
+                           n.tag,
+                           QString::number(n.image),
+                           QString::number(n.selectedImage),
+                           n.expanded ? QStringLiteral("1") : QStringLiteral("0")}
                    .join(u'\t') +
                u'\n';
     }

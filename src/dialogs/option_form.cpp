@@ -25,10 +25,15 @@ const QString OptionForm::kOkCaption = QStringLiteral("确定");
 
 const std::array<OptionForm::GroupDesign, OptionForm::kGroupCount>& OptionForm::groups() {
     static const std::array<GroupDesign, kGroupCount> design{{
-        {QStringLiteral("计算题的出题数"), {QStringLiteral("10道题"), QStringLiteral("20道题"), QStringLiteral("50道题")}, 0},
-        {QStringLiteral("游戏－训练记忆的记忆时间"), {QStringLiteral("8秒"), QStringLiteral("5秒"), QStringLiteral("3秒")}, 1},
+        {QStringLiteral("计算题的出题数"),
+         {QStringLiteral("10道题"), QStringLiteral("20道题"), QStringLiteral("50道题")},
+         0},
+        {QStringLiteral("游戏－训练记忆的记忆时间"),
+         {QStringLiteral("8秒"), QStringLiteral("5秒"), QStringLiteral("3秒")},
+         1},
         {QStringLiteral("小数题小数位数设置"),
-         {QStringLiteral("1位"), QStringLiteral("2位"), QStringLiteral("3位"), QStringLiteral("4位")}, 0},
+         {QStringLiteral("1位"), QStringLiteral("2位"), QStringLiteral("3位"), QStringLiteral("4位")},
+         0},
         {QStringLiteral("字体大小设置"), {QStringLiteral("小"), QStringLiteral("中"), QStringLiteral("大")}, 0},
     }};
     return design;

@@ -15,8 +15,7 @@ const QString PasswordForm::kEmptyMessage = QStringLiteral("密码框不能空�
 const QString PasswordForm::kWrongOldMessage = QStringLiteral("老密码不对！不能修改！");
 const QString PasswordForm::kNotSavedMessage =
     QStringLiteral("新密码没有保存成功，原来的密码仍然有效。请检查程序所在的文件夹是否可以写入。");
-const QString PasswordForm::kUnsupportedMessage =
-    QStringLiteral("新密码里有不能保存的字符，请换一个密码。");
+const QString PasswordForm::kUnsupportedMessage = QStringLiteral("新密码里有不能保存的字符，请换一个密码。");
 
 void PasswordForm::okClick() {
     if (Text2.isEmpty() || Text1.isEmpty()) {

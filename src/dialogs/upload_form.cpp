@@ -32,10 +32,12 @@ const QString UploadForm::kFailedStatus =
     QStringLiteral("连接不上成绩网站，成绩没有发送。可以关闭这个窗口，你的练习记录会照常保存。");
 
 const QStringList& UploadForm::provinces() {
-    static const QStringList list = QStringLiteral(
-        "北京 上海 天津 重庆 海南 浙江 福建 广东 广西 江苏 安徽 江西 湖南 四川 贵州 云南 黑龙江 吉林 辽宁 河北 "
-        "内蒙古 山西 河南 山东 陕西 宁夏 甘肃 新疆 青海 西藏 澳门 香港 台湾 日本 韩国 欧洲 北美洲 南美洲 大洋洲 "
-        "非洲 亚洲其他国家").split(u' ');
+    static const QStringList list =
+        QStringLiteral(
+            "北京 上海 天津 重庆 海南 浙江 福建 广东 广西 江苏 安徽 江西 湖南 四川 贵州 云南 黑龙江 吉林 辽宁 河北 "
+            "内蒙古 山西 河南 山东 陕西 宁夏 甘肃 新疆 青海 西藏 澳门 香港 台湾 日本 韩国 欧洲 北美洲 南美洲 大洋洲 "
+            "非洲 亚洲其他国家")
+            .split(u' ');
     return list;
 }
 
@@ -56,7 +58,8 @@ QString scoreServerAddress(const Form1& form) {
 UploadForm::UploadForm(Form1& form)
     : form_(form), server_(scoreServerAddress(form)), self_(std::make_shared<UploadForm*>(this)) {
     const QString count = numText(form_.defaultTiCount);
-    uploadQuery.append({QStringLiteral("difsort"), form_.WangluoChengji1 + QStringLiteral("【") + count + QStringLiteral("题】")});
+    uploadQuery.append(
+        {QStringLiteral("difsort"), form_.WangluoChengji1 + QStringLiteral("【") + count + QStringLiteral("题】")});
     uploadQuery.append({QStringLiteral("fenshutime"), form_.WangluoChengji2});
     Label1 = form_.WangluoChengji1 + u'(' + count + QStringLiteral("题)：") + form_.WangluoChengji2 +
              QStringLiteral("秒；") + form_.WangluoChengji3;
@@ -125,7 +128,8 @@ void UploadForm::Command1_Click() {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->replyArrived(reply);
     });
     // Remembering the details only saves typing next time; a failed write is not worth a message.
-    form_.platform.folder.writeAtomic(kUserFile, gbk::encode(Text1 + u'|' + Combo1 + u'|' + Combo2 + QStringLiteral("|\r\n")));
+    form_.platform.folder.writeAtomic(kUserFile,
+                                      gbk::encode(Text1 + u'|' + Combo1 + u'|' + Combo2 + QStringLiteral("|\r\n")));
 }
 
 void UploadForm::replyArrived(const ScoreServerReply& reply) {

@@ -22,7 +22,7 @@
 namespace tf {
 class Form1;
 class Timer;
-}
+}  // namespace tf
 
 namespace tf::dialogs {
 
@@ -54,10 +54,10 @@ public:
 
     Form1& owner() const { return form_; }
 
-    QString Label1;  // the result
-    QString Text1;   // name
-    QString Combo1;  // province or region
-    QString Combo2;  // grade
+    QString Label1;        // the result
+    QString Text1;         // name
+    QString Combo1;        // province or region
+    QString Combo2;        // grade
     bool Option1 = false;  // "男"
     bool Option2 = false;  // "女"
 

@@ -37,8 +37,12 @@ QString census(const Tables& t, catalogue::Tab tab) {
         QStringList bindings;
         for (const BindingRow* b : bindingsFor(t, selection)) bindings << QString::fromLatin1(b->name);
         const QString rows = built.groupNode ? QStringLiteral("(group hint)") : built.rows.join(u',');
-        out += QStringList{node.key, node.tag, orDash(rows), rule ? QString::fromLatin1(rule->name) : QStringLiteral("-"),
-                           orDash(bindings.join(u',')), orDash(opens(built.requests))}
+        out += QStringList{node.key,
+                           node.tag,
+                           orDash(rows),
+                           rule ? QString::fromLatin1(rule->name) : QStringLiteral("-"),
+                           orDash(bindings.join(u',')),
+                           orDash(opens(built.requests))}
                    .join(u'\t') +
                u'\n';
     }

@@ -10,7 +10,8 @@ namespace {
 // Group nodes of the four operations ("+0" ...) show a hint instead of a page.
 QString groupHint(const QString& head) {
     const QString modes = QStringLiteral(
-        "<br>点击工具栏上的“竖式”按钮，出题形式就是以竖式形式出现！<br>点击工具栏上的“最大”按钮，出题形式就是以不等式形式出现！");
+        "<br>点击工具栏上的“竖式”按钮，出题形式就是以竖式形式出现！<br>"
+        "点击工具栏上的“最大”按钮，出题形式就是以不等式形式出现！");
     if (head == QStringLiteral("+")) return QStringLiteral("加法题!") + modes;
     if (head == QStringLiteral("-")) return QStringLiteral("减法题!") + modes;
     if (head == QStringLiteral("×")) return QStringLiteral("乘法题!");

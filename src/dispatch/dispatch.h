@@ -17,7 +17,7 @@ struct BuiltPage {
     bool groupNode = false;  // a group node ("+0" …): `html` is its hint, written unwrapped
     QString html;            // the page text, ready for the body (wrapped in the font size)
     page::PageRequests requests;
-    QStringList rows;        // names of the rows that ran
+    QStringList rows;  // names of the rows that ran
 };
 
 BuiltPage buildPage(const Tables& t, const catalogue::TopicNode& node, catalogue::Tab tab,

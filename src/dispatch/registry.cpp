@@ -15,7 +15,8 @@ Tables assemble(const std::vector<topics::Registration>& registrations, QStringL
         t.bindings.insert(t.bindings.end(), r.bindings.begin(), r.bindings.end());
         t.units.insert(t.units.end(), r.units.begin(), r.units.end());
         for (const topics::TabTree& tree : r.tabs) {
-            const bool taken = std::any_of(t.tabs.begin(), t.tabs.end(), [&](const auto& e) { return e.tab == tree.tab; });
+            const bool taken =
+                std::any_of(t.tabs.begin(), t.tabs.end(), [&](const auto& e) { return e.tab == tree.tab; });
             if (taken) {
                 if (problems)
                     *problems << QStringLiteral("%1: a second tree for the tab \"%2\"")
@@ -25,8 +26,10 @@ Tables assemble(const std::vector<topics::Registration>& registrations, QStringL
             t.tabs.push_back(tree);
         }
     }
-    std::stable_sort(t.dispatch.begin(), t.dispatch.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
-    std::stable_sort(t.marking.begin(), t.marking.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    std::stable_sort(t.dispatch.begin(), t.dispatch.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
+    std::stable_sort(t.marking.begin(), t.marking.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
     return t;
 }
 

@@ -15,8 +15,8 @@ enum class NodeKind { Element, Text, Comment, Doctype };
 class Node {
 public:
     NodeKind kind = NodeKind::Element;
-    QString tagName;  // lower case, elements only
-    QString text;     // text and comment content (decoded, e.g. &nbsp; is U+00A0)
+    QString tagName;                                      // lower case, elements only
+    QString text;                                         // text and comment content (decoded, e.g. &nbsp; is U+00A0)
     std::vector<std::pair<QString, QString>> attributes;  // names lower case, in source order
     std::vector<std::unique_ptr<Node>> children;
     Node* parent = nullptr;

@@ -18,13 +18,13 @@ void writeScoreLine(MarkingRun& run, MarkingSink& sink) {
     const QString seconds = numText(run.elapsedSeconds);
     if (run.pageScore == 100) {
         run.page.insertHtmlAfter(QStringLiteral("finish"), QStringLiteral("<br>非常不错！你的得分是") + numText(100) +
-                                                              QStringLiteral("分，用时") + seconds +
-                                                              QStringLiteral("秒！<br><img src=zimu\\jb.gif>"));
+                                                               QStringLiteral("分，用时") + seconds +
+                                                               QStringLiteral("秒！<br><img src=zimu\\jb.gif>"));
         sink.awardMedal(run.selection);
     } else {
         run.page.insertHtmlAfter(QStringLiteral("finish"), QStringLiteral("<br>你的得分是") + numText(run.pageScore) +
-                                                              QStringLiteral("分，用时") + seconds +
-                                                              QStringLiteral("秒！"));
+                                                               QStringLiteral("分，用时") + seconds +
+                                                               QStringLiteral("秒！"));
     }
 }
 
@@ -39,13 +39,9 @@ void markPage(MarkingRun& run, const MarkingRow* row, bool advancedUser, Prompts
     const MarkingFlow flow = row ? row->flow : MarkingFlow::Finish;
     if (row) row->mark(run);
     switch (flow) {
-    case MarkingFlow::RevealOnly:
-        return;
-    case MarkingFlow::ScoreOnly:
-        writeScoreLine(run, sink);
-        return;
-    case MarkingFlow::Finish:
-        break;
+    case MarkingFlow::RevealOnly: return;
+    case MarkingFlow::ScoreOnly: writeScoreLine(run, sink); return;
+    case MarkingFlow::Finish: break;
     }
     if (run.scoreLine) writeScoreLine(run, sink);
     sink.pageFinished(run.selection, run.pageScore);

@@ -54,7 +54,8 @@ bool markTwoBoxes(MarkingRun& run, int n, const TwoBoxUnits& units) {
     const QString left = numbered("answerleft", n);
     const QString right = numbered("answerright", n);
     if (!page.exists(left) || !page.exists(right)) return false;
-    const bool ok = answerMatches(page.value(left), page.tag(left)) && answerMatches(page.value(right), page.tag(right));
+    const bool ok =
+        answerMatches(page.value(left), page.tag(left)) && answerMatches(page.value(right), page.tag(right));
     if (ok) {
         page.insertTextAfter(right, kMarkRight);
         run.pageScore += run.questionPoints;

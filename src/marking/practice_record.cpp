@@ -37,8 +37,8 @@ QString withoutSubmitButton(const QString& content) {
     return content.left(start) + content.mid(end + 1);
 }
 
-void writePracticeRecord(Platform& platform, const QString& bodyHtml, const QString& parentText, const QString& nodeText,
-                         int pageScore) {
+void writePracticeRecord(Platform& platform, const QString& bodyHtml, const QString& parentText,
+                         const QString& nodeText, int pageScore) {
     const QDate date = platform.clock.currentDate();
     const QString content = QStringLiteral("点击【成绩】按钮返回列表<br>题目最后完成时间：") + shortDateText(date) +
                             QStringLiteral("  ") + longTimeText(platform.clock.currentTime()) +

@@ -20,8 +20,8 @@ QString medalSummary(const SettingsStore& settings, int medalCount, Heading head
 // Keeps a copy of the marked page in the "history" folder. A failed write is reported to the
 // user; an earlier record of the same name stays as it was.
 // `bodyHtml` is the marked page as the body holds it.
-void writePracticeRecord(Platform& platform, const QString& bodyHtml, const QString& parentText, const QString& nodeText,
-                         int pageScore);
+void writePracticeRecord(Platform& platform, const QString& bodyHtml, const QString& parentText,
+                         const QString& nodeText, int pageScore);
 
 // The record's file name: "3月5日__加法__10以内加法__100__52337.htm". Characters a file name
 // cannot hold are replaced in the node texts.

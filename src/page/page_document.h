@@ -27,8 +27,8 @@ public:
     void resync();
 
     void setBody(const QString& html);
-    QString bodyHtml() const;        // with expected answers: for records and tests
-    QString renderedBody() const;    // as the view gets it, without `tag` attributes
+    QString bodyHtml() const;      // with expected answers: for records and tests
+    QString renderedBody() const;  // as the view gets it, without `tag` attributes
 
     // The element with this `name`; when none has it, the element with this `id` (the level
     // game's countdown is a span that only has an id), as the page view's lookup also does.

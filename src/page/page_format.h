@@ -18,7 +18,8 @@ QString questionPrefix(int n);
 QString questionBlock(int n, const QString& questionText, const QString& boxes);
 
 // " <input class=text  style='height:H;font-size:Fpt'  name=NAME type=text size=S tag=TAG>"
-QString styledBox(const PageSettings& settings, const QString& name, const QString& tag, BoxSize size = BoxSize::Normal);
+QString styledBox(const PageSettings& settings, const QString& name, const QString& tag,
+                  BoxSize size = BoxSize::Normal);
 // The usual box of question n, named "answer" + n.
 inline QString answerBox(const PageSettings& settings, int n, const QString& tag, BoxSize size = BoxSize::Normal) {
     return styledBox(settings, QStringLiteral("answer") + QString::number(n), tag, size);
@@ -30,8 +31,8 @@ QString inequalityPair(const PageSettings& settings, int n, const QString& right
 
 // The submit button "finish" after the last question, and the other button forms.
 QString submitBlock();
-QString viewAnswerBlock();           // information pages
-QString viewAnswerBlockWide();       // the time-puzzle page
+QString viewAnswerBlock();      // information pages
+QString viewAnswerBlockWide();  // the time-puzzle page
 QString memoryGameSubmitBlock();
 QString comparisonSubmitBlock();
 

@@ -17,7 +17,7 @@ struct PageSettings {
     int questionCount = 10;                        // `defaultTiCount`
     int decimalPlaces = 1;                         // `XiaoShuWeiShu`
     DisplayMode mode = DisplayMode::Normal;
-    int levelGameInterval = 9000;                  // the level game's question time (ms)
+    int levelGameInterval = 9000;  // the level game's question time (ms)
 };
 
 }  // namespace tf::page

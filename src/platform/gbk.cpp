@@ -13,8 +13,7 @@ namespace {
 
 // Converts between two encodings; on an unconvertible input unit writes `replacement` and skips
 // `skip` bytes, so a damaged file still reads as much as it can.
-QByteArray convert(const char* to, const char* from, const QByteArray& in, const QByteArray& replacement,
-                   size_t skip) {
+QByteArray convert(const char* to, const char* from, const QByteArray& in, const QByteArray& replacement, size_t skip) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return {};
     QByteArray out;

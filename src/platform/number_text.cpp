@@ -37,9 +37,14 @@ double leadingNumber(QStringView text) {
     bool digits = false, dot = false;
     while (i < n) {
         const QChar c = text[i];
-        if (c >= u'0' && c <= u'9') { num += c; digits = true; }
-        else if (c == u'.' && !dot) { num += c; dot = true; }
-        else break;
+        if (c >= u'0' && c <= u'9') {
+            num += c;
+            digits = true;
+        } else if (c == u'.' && !dot) {
+            num += c;
+            dot = true;
+        } else
+            break;
         ++i;
     }
     if (!digits) return 0;
@@ -48,7 +53,10 @@ double leadingNumber(QStringView text) {
         QString expPart = QStringLiteral("e");
         if (j < n && (text[j] == u'+' || text[j] == u'-')) expPart += text[j++];
         bool expDigits = false;
-        while (j < n && text[j] >= u'0' && text[j] <= u'9') { expPart += text[j++]; expDigits = true; }
+        while (j < n && text[j] >= u'0' && text[j] <= u'9') {
+            expPart += text[j++];
+            expDigits = true;
+        }
         if (expDigits) num += expPart;
     }
     bool ok = false;

@@ -12,7 +12,7 @@ class LoginForm;
 class OptionForm;
 class PasswordForm;
 class UploadForm;
-}
+}  // namespace dialogs
 
 class Prompts {
 public:

@@ -10,10 +10,10 @@ namespace tf {
 class WindowView {
 public:
     virtual ~WindowView() = default;
-    virtual void treeRebuilt() = 0;               // nodes, order, expansion and selection
-    virtual void treeNodesAdded() = 0;            // nodes added under an existing tree
+    virtual void treeRebuilt() = 0;     // nodes, order, expansion and selection
+    virtual void treeNodesAdded() = 0;  // nodes added under an existing tree
     virtual void treeSelectionChanged() = 0;
-    virtual void tabSelected(int index) = 0;      // 0-based
+    virtual void tabSelected(int index) = 0;  // 0-based
     virtual void displayModeChanged() = 0;
     virtual void statusText(const QString& text) = 0;  // first panel of the status bar
     // The clock panel's hands, boxes or check box changed (Form1::clockPanel): redraw it.

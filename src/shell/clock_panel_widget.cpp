@@ -92,7 +92,8 @@ void ClockPanelWidget::refresh() {
     if (!form_) return;
     const ClockPanel& c = form_->clockPanel;
     // Only changed texts are set, so a box being typed in keeps its cursor.
-    for (auto [edit, text] : {std::pair{hours_, &c.Text8}, std::pair{minutes_, &c.Text7}, std::pair{seconds_, &c.Text6}})
+    for (auto [edit, text] :
+         {std::pair{hours_, &c.Text8}, std::pair{minutes_, &c.Text7}, std::pair{seconds_, &c.Text6}})
         if (edit->text() != *text) edit->setText(*text);
     if (check_->isChecked() != c.Check1) {
         QSignalBlocker block(check_);

@@ -19,12 +19,14 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    QCommandLineOption folderOption(QStringLiteral("folder"), QStringLiteral("Program folder with help.htm and content."),
-                                    QStringLiteral("path"), QCoreApplication::applicationDirPath());
+    QCommandLineOption folderOption(QStringLiteral("folder"),
+                                    QStringLiteral("Program folder with help.htm and content."), QStringLiteral("path"),
+                                    QCoreApplication::applicationDirPath());
     parser.addOption(folderOption);
-    QCommandLineOption serverOption(QStringLiteral("score-server"),
-                                    QStringLiteral("Address of the score server, e.g. http://host:port (overrides the setting)."),
-                                    QStringLiteral("url"));
+    QCommandLineOption serverOption(
+        QStringLiteral("score-server"),
+        QStringLiteral("Address of the score server, e.g. http://host:port (overrides the setting)."),
+        QStringLiteral("url"));
     parser.addOption(serverOption);
     parser.process(app);
 

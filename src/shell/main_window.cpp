@@ -113,9 +113,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0) form_->TabStrip1_Click(index);
     });
-    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        form_->TreeView1_NodeClick(item->data(0, kKeyRole).toString());
-    });
+    connect(tree_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { form_->TreeView1_NodeClick(item->data(0, kKeyRole).toString()); });
     for (QWebEngineView* view : {pageView_->browser1(), pageView_->browser2()}) {
         connect(view, &QWebEngineView::printFinished, this, [this](bool ok) {
             printing_ = false;

@@ -16,7 +16,8 @@ QtScoreServer::~QtScoreServer() { delete network_; }
 
 void QtScoreServer::send(const QString& url, std::function<void(const ScoreServerReply&)> done) {
     const QUrl target(url, QUrl::StrictMode);
-    if (!target.isValid() || (target.scheme() != QStringLiteral("http") && target.scheme() != QStringLiteral("https"))) {
+    if (!target.isValid() ||
+        (target.scheme() != QStringLiteral("http") && target.scheme() != QStringLiteral("https"))) {
         // Answered later all the same, as a real request would be.
         QTimer::singleShot(0, network_, [done, url] { done({false, QStringLiteral("地址无效：") + url}); });
         return;

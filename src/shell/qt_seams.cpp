@@ -13,7 +13,8 @@ class QtTimer final : public Timer {
 public:
     QtTimer(ModalGate& gate, std::function<void()> tick) : gate_(gate), tick_(std::move(tick)) {
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { onTimeout(); });
-        QObject::connect(&gate_, &ModalGate::lowered, &timer_, [this] { deliverDeferred(); }, Qt::QueuedConnection);
+        QObject::connect(
+            &gate_, &ModalGate::lowered, &timer_, [this] { deliverDeferred(); }, Qt::QueuedConnection);
     }
     void setInterval(int ms) override { timer_.setInterval(ms); }
     int interval() const override { return timer_.interval(); }

@@ -94,7 +94,8 @@ void UploadDialog::refresh() {
     submit_->setEnabled(form_.command1Enabled());
     status_->setText(form_.status());
     status_->setVisible(!form_.status().isEmpty());
-    const bool stuck = form_.status() == UploadForm::kNoServerStatus || form_.status().startsWith(UploadForm::kFailedStatus);
+    const bool stuck =
+        form_.status() == UploadForm::kNoServerStatus || form_.status().startsWith(UploadForm::kFailedStatus);
     close_->setVisible(stuck);
     adjustSize();  // room for the status lines, which may wrap
     if (form_.closed() && isVisible()) accept();

@@ -5,8 +5,8 @@ namespace tf::topics {
 
 const std::vector<Registration>& allRegistrations() {
     static const std::vector<Registration> all{
-        arithmeticRegistration(), timeRegistration(), decimalRegistration(), patternRegistration(),
-        levelGameRegistration(),
+        arithmeticRegistration(), timeRegistration(),      decimalRegistration(),
+        patternRegistration(),    levelGameRegistration(),
     };
     return all;
 }

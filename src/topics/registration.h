@@ -54,7 +54,7 @@ inline bool inRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
 // Marking rows of different tabs agree on precedence through these numbers: the first row whose
 // test holds marks the page. They follow the checker's table of rules.
 namespace marking_order {
-inline constexpr int kBeforeTable = 0;       // reveal-only and score-only pages, the games
+inline constexpr int kBeforeTable = 0;  // reveal-only and score-only pages, the games
 inline constexpr int kFractionDrill = 1;
 inline constexpr int kGradeWordProblem = 2;
 inline constexpr int kOperationDrill = 3;

@@ -2,8 +2,8 @@
 // Stored pages opened in the first view go through the page document: the child sees them
 // without their answers, and the checker marks them like any built page.
 #include "dispatch/registry.h"
-#include "marking/marking_rules.h"
 #include "marking/marking_fixture.h"
+#include "marking/marking_rules.h"
 #include "page/opened_page.h"
 #include "topics/all_topics.h"
 
@@ -17,7 +17,9 @@ using testing::MarkingTest;
 // Set by each test: what the stored-page node opens.
 QString openedTarget;
 
-void openStoredPage(page::PageContext& ctx) { ctx.requests.navigate = page::Navigation{PageArea::Browser1, openedTarget}; }
+void openStoredPage(page::PageContext& ctx) {
+    ctx.requests.navigate = page::Navigation{PageArea::Browser1, openedTarget};
+}
 
 const dispatch::Tables& tablesWithAStoredPage() {
     static const dispatch::Tables tables = [] {
@@ -61,7 +63,8 @@ TEST_F(StoredPage, IsShownWithoutItsAnswersAndMarkedFromTheModel) {
     EXPECT_FALSE(shown.contains(QStringLiteral("tag=")));
     // Its style comes along; its picture is found from the page's own folder.
     EXPECT_TRUE(shown.startsWith(QStringLiteral("<style>.q { font-size: 18px; }</style>")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("src=\"zimu/pic/dian.gif\"")) || shown.contains(QStringLiteral("src=zimu/pic/dian.gif")))
+    EXPECT_TRUE(shown.contains(QStringLiteral("src=\"zimu/pic/dian.gif\"")) ||
+                shown.contains(QStringLiteral("src=zimu/pic/dian.gif")))
         << shown.toStdString();
 
     typeAll({QStringLiteral("对"), QStringLiteral("对")});
@@ -77,10 +80,8 @@ TEST_F(StoredPage, ATargetThatCannotBeOpenedSaysSo) {
         const char* target;
         const char* says;
     } cases[] = {
-        {"zimu/9.html", "程序文件夹里没有找到这个文件。"},
-        {"../secret.htm", "这个地址不在程序的文件夹里。"},
-        {"zimu/../../x.htm", "这个地址不在程序的文件夹里。"},
-        {"/etc/passwd", "这个地址不在程序的文件夹里。"},
+        {"zimu/9.html", "程序文件夹里没有找到这个文件。"},    {"../secret.htm", "这个地址不在程序的文件夹里。"},
+        {"zimu/../../x.htm", "这个地址不在程序的文件夹里。"}, {"/etc/passwd", "这个地址不在程序的文件夹里。"},
         {"C:\\x.htm", "这个地址不在程序的文件夹里。"},
     };
     for (const auto& c : cases) {
@@ -115,7 +116,8 @@ TEST_F(StoredPage, AWebPageIsShownWhenTheServerAnswersUnlessTheChildMovedOn) {
 }
 
 TEST(OpenedPage, TextIsUtf8WhenTheHeadSaysSoAndGbkOtherwise) {
-    EXPECT_EQ(page::decodePageText(QByteArray("<meta charset=\"UTF-8\">\xE4\xB8\xAD")), QStringLiteral("<meta charset=\"UTF-8\">中"));
+    EXPECT_EQ(page::decodePageText(QByteArray("<meta charset=\"UTF-8\">\xE4\xB8\xAD")),
+              QStringLiteral("<meta charset=\"UTF-8\">中"));
     EXPECT_EQ(page::decodePageText(QByteArray("<p>\xD6\xD0</p>")), QStringLiteral("<p>中</p>"));
 }
 

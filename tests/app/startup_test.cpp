@@ -6,8 +6,8 @@
 namespace tf {
 namespace {
 
-using testing::SessionTest;
 using dialogs::LoginForm;
+using testing::SessionTest;
 
 auto loginAs(int item, const QString& typed) {
     return [item, typed](LoginForm& f) {
@@ -113,8 +113,8 @@ TEST_F(Startup, MedalCountFromTheSettingsStore) {
     const struct {
         const char* stored;
         int count;
-    } cases[] = {{"3", 3}, {"", 0}, {"abc", 0}, {"2.5", 2}, {"3.5", 4}, {" 7 medals", 7},
-                 {"-3", 0}, {"1e30", 0}, {"99999999999", 0}};
+    } cases[] = {{"3", 3},         {"", 0},   {"abc", 0},  {"2.5", 2},        {"3.5", 4},
+                 {" 7 medals", 7}, {"-3", 0}, {"1e30", 0}, {"99999999999", 0}};
     for (const auto& c : cases) {
         session->settings.values.insert(QStringLiteral("qorvu/jb/num"), QString::fromLatin1(c.stored));
         form().Form_Load();
@@ -144,7 +144,8 @@ TEST_F(TabClick, RebuildsTreeAndShowsTheMedalSentence) {
 
 TEST_F(TabClick, MedalSummaryListsStoredDescriptions) {
     session->settings.values.insert(QStringLiteral("qorvu/jb/num"), QStringLiteral("2"));
-    session->settings.values.insert(QStringLiteral("qorvu/jb/第1个"), QStringLiteral("加法/10以内加法-->用时15秒！-->2026/3/5"));
+    session->settings.values.insert(QStringLiteral("qorvu/jb/第1个"),
+                                    QStringLiteral("加法/10以内加法-->用时15秒！-->2026/3/5"));
     form().Form_Load();
     form().TabStrip1_Click(1);
     EXPECT_EQ(medalSummary(form().platform.settings, form().medalCount, Heading::Plain),
@@ -154,7 +155,8 @@ TEST_F(TabClick, MedalSummaryListsStoredDescriptions) {
                              "<tr><td valign=center>第2块： </td><td valign=center><img src=zimu\\jb.gif></td>"
                              "<td valign=center> </td></tr></table>"));
     EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("你现在已经得到了2块奖牌")));
-    EXPECT_TRUE(medalSummary(form().platform.settings, form().medalCount, Heading::Bold).startsWith(QStringLiteral("<b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>")));
+    EXPECT_TRUE(medalSummary(form().platform.settings, form().medalCount, Heading::Bold)
+                    .startsWith(QStringLiteral("<b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>")));
 }
 
 TEST_F(TabClick, ToolbarCommandsThatWriteThePage) {

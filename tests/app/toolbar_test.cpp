@@ -13,7 +13,7 @@ class Toolbar : public testing::SessionTest {
 protected:
     void SetUp() override {
         writeFile(QStringLiteral("kvologin.ini"), "60\r\n62\r\n64\r\n\r\n");  // "579"
-        form().Form_Load();  // closed without "确定": a student
+        form().Form_Load();                                                   // closed without "确定": a student
         session->timers.advance(500);
     }
     void loginWith(const QString& typed) {

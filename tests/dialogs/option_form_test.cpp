@@ -25,8 +25,8 @@ protected:
         bool operator==(const Settings&) const = default;
     };
     Settings settings() {
-        return {form().defaultTiCount, form().YouXiMiao, form().XiaoShuWeiShu,
-                form().Font1Size, form().Input1Height, form().Input1Fontsize};
+        return {form().defaultTiCount, form().YouXiMiao,    form().XiaoShuWeiShu,
+                form().Font1Size,      form().Input1Height, form().Input1Fontsize};
     }
 };
 
@@ -66,7 +66,8 @@ TEST_F(OptionFormTest, EachOpeningStartsFromTheDefaultsAndOnlyOkApplies) {
 TEST_F(OptionFormTest, TheGroupsAreAsDesigned) {
     const auto& g = OptionForm::groups();
     EXPECT_EQ(g[0].caption, QStringLiteral("计算题的出题数"));
-    EXPECT_EQ(g[0].buttons, (QStringList{QStringLiteral("10道题"), QStringLiteral("20道题"), QStringLiteral("50道题")}));
+    EXPECT_EQ(g[0].buttons,
+              (QStringList{QStringLiteral("10道题"), QStringLiteral("20道题"), QStringLiteral("50道题")}));
     EXPECT_EQ(g[1].caption, QStringLiteral("游戏－训练记忆的记忆时间"));
     EXPECT_EQ(g[1].buttons, (QStringList{QStringLiteral("8秒"), QStringLiteral("5秒"), QStringLiteral("3秒")}));
     EXPECT_EQ(g[2].caption, QStringLiteral("小数题小数位数设置"));

@@ -17,7 +17,8 @@ protected:
         form().defaultTiCount = 10;
     }
     void useServer(const QString& address) {
-        session->settings.write(QStringLiteral("tallyfern"), QStringLiteral("network"), QStringLiteral("scoreServer"), address);
+        session->settings.write(QStringLiteral("tallyfern"), QStringLiteral("network"), QStringLiteral("scoreServer"),
+                                address);
     }
     void fillIn(UploadForm& f, const QString& name, const QString& province, const QString& grade) {
         f.Text1 = name;
@@ -85,13 +86,17 @@ TEST_F(UploadFormTest, TheQueryCarriesTheResultAndTheDetails) {
         f.Option1 = c.boy;
         f.Option2 = c.girl;
         f.Command1_Click();
-        EXPECT_EQ(f.queryText(), QStringLiteral("difsort=加法/10以内加法【10题】&fenshutime=15&name=小明 & Co&location=北京&age=三年级") +
-                                     QString::fromUtf8(c.sexQuery) + QStringLiteral("&date=2026/3/5"));
-        EXPECT_EQ(server().sent.constLast(),
-                  kServer + QStringLiteral("/plim/qorvu.asp?difsort=%E5%8A%A0%E6%B3%95%2F10%E4%BB%A5%E5%86%85%E5%8A%A0%E6%B3%95"
-                                           "%E3%80%9010%E9%A2%98%E3%80%91&fenshutime=15&name=%E5%B0%8F%E6%98%8E%20%26%20Co"
-                                           "&location=%E5%8C%97%E4%BA%AC&age=%E4%B8%89%E5%B9%B4%E7%BA%A7") +
-                      QString::fromLatin1(c.sexEncoded) + QStringLiteral("&date=2026%2F3%2F5"));
+        EXPECT_EQ(
+            f.queryText(),
+            QStringLiteral("difsort=加法/10以内加法【10题】&fenshutime=15&name=小明 & Co&location=北京&age=三年级") +
+                QString::fromUtf8(c.sexQuery) + QStringLiteral("&date=2026/3/5"));
+        EXPECT_EQ(
+            server().sent.constLast(),
+            kServer +
+                QStringLiteral("/plim/qorvu.asp?difsort=%E5%8A%A0%E6%B3%95%2F10%E4%BB%A5%E5%86%85%E5%8A%A0%E6%B3%95"
+                               "%E3%80%9010%E9%A2%98%E3%80%91&fenshutime=15&name=%E5%B0%8F%E6%98%8E%20%26%20Co"
+                               "&location=%E5%8C%97%E4%BA%AC&age=%E4%B8%89%E5%B9%B4%E7%BA%A7") +
+                QString::fromLatin1(c.sexEncoded) + QStringLiteral("&date=2026%2F3%2F5"));
     }
 }
 

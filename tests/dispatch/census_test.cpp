@@ -6,8 +6,8 @@
 
 #include "support/qstring_printer.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace tf::dispatch {
 namespace {
@@ -27,7 +27,8 @@ TEST(Census, EveryNodeOfEveryBuiltTabAsTheGoldenTableHasIt) {
     const QStringList have = now.split(u'\n');
     ASSERT_FALSE(want.size() < 2) << "census.tsv is missing";
     // Line by line, so a failure names the node.
-    for (qsizetype i = 0; i < std::max(want.size(), have.size()); ++i) ASSERT_EQ(have.value(i), want.value(i)) << "line " << i + 1;
+    for (qsizetype i = 0; i < std::max(want.size(), have.size()); ++i)
+        ASSERT_EQ(have.value(i), want.value(i)) << "line " << i + 1;
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The node click itself: state reset, group hints, the count rule within ten, the font wrapper
 // and the empty page of a tag no family serves.
-#include "topics/arithmetic/drill_fixture.h"
 #include "support/page_reading.h"
 #include "support/session_fixture.h"
+#include "topics/arithmetic/drill_fixture.h"
 
 namespace tf::topics {
 namespace {
 
 const QString kAddSubtractModes = QStringLiteral(
-    "<br>点击工具栏上的“竖式”按钮，出题形式就是以竖式形式出现！<br>点击工具栏上的“最大”按钮，出题形式就是以不等式形式出现！");
+    "<br>点击工具栏上的“竖式”按钮，出题形式就是以竖式形式出现！<br>"
+    "点击工具栏上的“最大”按钮，出题形式就是以不等式形式出现！");
 
 class Dispatch : public testing::SessionTest {
 protected:
@@ -144,12 +145,10 @@ TEST_F(SeededDispatch, ACountOfFiftyBecomesTwentyForTheNodesWithinTen) {
         const char* key;
         int countAfter;
     } cases[] = {
-        {50, "q11", 20},  // 10以内加法
-        {50, "q21", 20},  // 10以内减法
-        {10, "q11", 10},
-        {20, "q21", 20},
-        {50, "q17", 50},  // 20以内加法
-        {50, "q1", 50},   // the group node shows its hint before the rule
+        {50, "q11", 20},                                    // 10以内加法
+        {50, "q21", 20},                                    // 10以内减法
+        {10, "q11", 10}, {20, "q21", 20}, {50, "q17", 50},  // 20以内加法
+        {50, "q1", 50},                                     // the group node shows its hint before the rule
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

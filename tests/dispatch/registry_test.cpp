@@ -3,8 +3,8 @@
 #include "dispatch/registry.h"
 
 #include "marking/marking_run.h"
-#include "topics/all_topics.h"
 #include "support/qstring_printer.h"
+#include "topics/all_topics.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,19 @@ bool any(const Selection&) { return true; }
 
 TEST(Registry, RowsRunByTheirOrderThenByRegistration) {
     const Tables t = assemble({
-        {"first", {}, {{u'$', topics::anyNumber, noPage, "first.late", 5}, {u'$', topics::anyNumber, noPage, "first.normal"}}, {{3, "first.rule", any, noMark}}, {}, {}},
-        {"second", {}, {{u'$', topics::anyNumber, noPage, "second.early", topics::kRunsFirst}, {u'$', topics::anyNumber, noPage, "second.normal"}}, {{1, "second.rule", any, noMark}}, {}, {}},
+        {"first",
+         {},
+         {{u'$', topics::anyNumber, noPage, "first.late", 5}, {u'$', topics::anyNumber, noPage, "first.normal"}},
+         {{3, "first.rule", any, noMark}},
+         {},
+         {}},
+        {"second",
+         {},
+         {{u'$', topics::anyNumber, noPage, "second.early", topics::kRunsFirst},
+          {u'$', topics::anyNumber, noPage, "second.normal"}},
+         {{1, "second.rule", any, noMark}},
+         {},
+         {}},
     });
     QStringList names;
     for (const auto* row : rowsFor(t, QStringLiteral("$"), 7)) names << QString::fromLatin1(row->name);

@@ -29,8 +29,11 @@ private slots:
         const QString first = harness_.js(QStringLiteral("document.body.innerText")).toString();
         // A second click on the same node gives a new page.
         QVERIFY(harness_.clickTreeNode(QStringLiteral("q11")));
-        QVERIFY(harness_.waitFor(QStringLiteral("document.body.innerText != %1").arg(
-            QString::fromLatin1(QJsonDocument(QJsonArray{first}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))));
+        QVERIFY(harness_.waitFor(
+            QStringLiteral("document.body.innerText != %1")
+                .arg(QString::fromLatin1(QJsonDocument(QJsonArray{first}).toJson(QJsonDocument::Compact))
+                         .mid(1)
+                         .chopped(1))));
     }
 
     void verticalLayoutFromTheToolbar() {

@@ -168,12 +168,11 @@ bool Harness::waitFor(const QString& script, int timeoutMs) {
 }
 
 QPoint Harness::elementCentre(const QString& name) {
-    const QVariantList r =
-        js(QStringLiteral("(function(){var e=document.getElementsByName('%1')[0];if(!e)return [];"
-                          "e.scrollIntoView({block:'center'});var b=e.getBoundingClientRect();"
-                          "return [b.left+b.width/2,b.top+b.height/2];})()")
-               .arg(name))
-            .toList();
+    const QVariantList r = js(QStringLiteral("(function(){var e=document.getElementsByName('%1')[0];if(!e)return [];"
+                                             "e.scrollIntoView({block:'center'});var b=e.getBoundingClientRect();"
+                                             "return [b.left+b.width/2,b.top+b.height/2];})()")
+                                  .arg(name))
+                               .toList();
     if (r.size() != 2) return {-1, -1};
     const qreal zoom = window_->pageView().browser1()->zoomFactor();
     return QPoint(qRound(r[0].toDouble() * zoom), qRound(r[1].toDouble() * zoom));

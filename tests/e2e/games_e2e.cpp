@@ -26,9 +26,11 @@ private slots:
         const QString answer = f.page.tag(QStringLiteral("answerguoguan"));
         QString right;
         for (int j = 1; j <= 4; ++j)
-            if (f.page.tag(QStringLiteral("R") + QString::number(j)) == answer) right = QStringLiteral("R") + QString::number(j);
+            if (f.page.tag(QStringLiteral("R") + QString::number(j)) == answer)
+                right = QStringLiteral("R") + QString::number(j);
         QVERIFY(!right.isEmpty());
-        QVERIFY(harness_.waitFor(QStringLiteral("document.getElementById('spanguan').innerText.indexOf('秒') > 0"), 3000));
+        QVERIFY(
+            harness_.waitFor(QStringLiteral("document.getElementById('spanguan').innerText.indexOf('秒') > 0"), 3000));
         QVERIFY(harness_.clickElement(right));
         QVERIFY(harness_.waitFor(QStringLiteral("document.body.innerText.indexOf('(√)') >= 0"), 3000));
         harness_.saveScreenshot(QStringLiteral("level-game"));
@@ -43,8 +45,9 @@ private slots:
         QVERIFY(harness_.waitFor(QStringLiteral("document.body.innerText.indexOf('奖牌') >= 0")));
         QVERIFY(harness_.clickTreeNode(QStringLiteral("q81")));
         QVERIFY(harness_.waitFor(QStringLiteral("document.getElementsByName('bj').length == 1")));
-        QVERIFY(harness_.waitFor(QStringLiteral(
-            "Array.from(document.images).length > 0 && Array.from(document.images).every(i => i.complete && i.naturalWidth > 0)")));
+        QVERIFY(harness_.waitFor(
+            QStringLiteral("Array.from(document.images).length > 0 && Array.from(document.images).every(i => "
+                           "i.complete && i.naturalWidth > 0)")));
         harness_.saveScreenshot(QStringLiteral("comparison"));
         const QString expected = harness_.window().form().page.tag(QStringLiteral("bj"));
         QVERIFY(harness_.typeInto(QStringLiteral("bj"), expected));

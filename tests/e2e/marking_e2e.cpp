@@ -64,8 +64,8 @@ private slots:
         }
         QVERIFY(harness_.clickElement(QStringLiteral("finish")));
         QVERIFY(harness_.waitFor(QStringLiteral("document.body.innerText.indexOf('你的得分是90分') >= 0")));
-        QVERIFY(text().contains(QStringLiteral("(×，正确答案：") + tag(QStringLiteral("answerleft1")) + QStringLiteral("小时") +
-                                tag(QStringLiteral("answerright1")) + QStringLiteral("分)")));
+        QVERIFY(text().contains(QStringLiteral("(×，正确答案：") + tag(QStringLiteral("answerleft1")) +
+                                QStringLiteral("小时") + tag(QStringLiteral("answerright1")) + QStringLiteral("分)")));
     }
 
     void theRecordsPageShowsAndDeletesRecords() {
@@ -86,7 +86,8 @@ private slots:
         QVERIFY(harness_.waitFor(QStringLiteral("document.links.length == 2")));
         QVERIFY(harness_.js(QStringLiteral("document.links[1].setAttribute('name','del'); true")).toBool());
         QVERIFY(harness_.clickElement(QStringLiteral("del")));
-        QVERIFY(harness_.waitFor(QStringLiteral("document.links.length == 0 && document.body.innerHTML.indexOf('<b>每当') >= 0")));
+        QVERIFY(harness_.waitFor(
+            QStringLiteral("document.links.length == 0 && document.body.innerHTML.indexOf('<b>每当') >= 0")));
     }
 
 private:

@@ -234,11 +234,14 @@ private slots:
         hours->selectAll();
         QTest::keyClicks(hours, QStringLiteral("23"));  // typed into the box
         QCOMPARE(window().form().clockPanel.Text8, QStringLiteral("23"));
-        auto* hoursUp = panel->findChild<QWidget*>(QStringLiteral("UpDown1"))->findChild<QToolButton*>(QStringLiteral("up"));
+        auto* hoursUp =
+            panel->findChild<QWidget*>(QStringLiteral("UpDown1"))->findChild<QToolButton*>(QStringLiteral("up"));
         QTest::mouseClick(hoursUp, Qt::LeftButton);
         QCOMPARE(hours->text(), QStringLiteral("0"));
-        QCOMPARE(window().form().clockPanel.hourAngle, static_cast<float>(window().form().clockPanel.minuteAngle / 360 * 30));
-        auto* minutesDown = panel->findChild<QWidget*>(QStringLiteral("UpDown2"))->findChild<QToolButton*>(QStringLiteral("down"));
+        QCOMPARE(window().form().clockPanel.hourAngle,
+                 static_cast<float>(window().form().clockPanel.minuteAngle / 360 * 30));
+        auto* minutesDown =
+            panel->findChild<QWidget*>(QStringLiteral("UpDown2"))->findChild<QToolButton*>(QStringLiteral("down"));
         minutes->selectAll();
         QTest::keyClick(minutes, Qt::Key_Backspace);  // an empty box reads as 0
         QTest::mouseClick(minutesDown, Qt::LeftButton);
@@ -282,7 +285,8 @@ private slots:
         }
         QVERIFY(harness_.clickTab(0));
         QVERIFY(bodyShows(QStringLiteral("每当你得到")));
-        window().form().writeBody(QStringLiteral("<a name=bad href=Error.HTM>坏链接</a><br><br><a name=good href=fine.htm>好链接</a>"));
+        window().form().writeBody(
+            QStringLiteral("<a name=bad href=Error.HTM>坏链接</a><br><br><a name=good href=fine.htm>好链接</a>"));
         QVERIFY(bodyShows(QStringLiteral("坏链接")));
         QVERIFY(harness_.clickElement(QStringLiteral("bad")));
         QTest::qWait(1500);

@@ -10,27 +10,18 @@
 using tf::html::Document;
 using tf::html::Node;
 using tf::html::NodeKind;
-using tf::html::SerializeOptions;
 using tf::html::parseFragment;
 using tf::html::serializeNodes;
+using tf::html::SerializeOptions;
 
 namespace {
 
 // Compared as UTF-8 so a failure prints readable Chinese text.
-std::string utf8(const QString& text)
-{
-    return text.toStdString();
-}
+std::string utf8(const QString& text) { return text.toStdString(); }
 
-QString q(const char* utf8Text)
-{
-    return QString::fromUtf8(utf8Text);
-}
+QString q(const char* utf8Text) { return QString::fromUtf8(utf8Text); }
 
-QString roundTrip(const QString& html)
-{
-    return serializeNodes(parseFragment(html));
-}
+QString roundTrip(const QString& html) { return serializeNodes(parseFragment(html)); }
 
 const SerializeOptions forView{.withTagAttributes = false};
 
@@ -42,8 +33,7 @@ struct FragmentCase {
 
 }  // namespace
 
-TEST(HtmlSerialize, PageFragmentsReadLikeTheBuildersWroteThem)
-{
+TEST(HtmlSerialize, PageFragmentsReadLikeTheBuildersWroteThem) {
     const FragmentCase cases[] = {
         {"answer box, single-quoted style",
          "<input class=text style='height:21;font-size:12pt' name=answer1 type=text size=7 tag=9>",
@@ -58,7 +48,8 @@ TEST(HtmlSerialize, PageFragmentsReadLikeTheBuildersWroteThem)
         {"bare attribute", "<input type=radio name=r1 value=A checked>", nullptr},
         {"empty value becomes a bare name", "<input name=r2 checked=\"\">", "<input name=r2 checked>"},
         {"space forces quotes", "<div title=\"1 + 2\">x</div>", nullptr},
-        {"style is always quoted", "<p style=color:red align='center'>x</p>", "<p style=\"color:red\" align=center>x</p>"},
+        {"style is always quoted", "<p style=color:red align='center'>x</p>",
+         "<p style=\"color:red\" align=center>x</p>"},
         {"quote inside a value", "<input value='say \"hi\"'>", "<input value=\"say &quot;hi&quot;\">"},
         {"ampersand inside a value", "<a href=\"list.htm?a=1&amp;b=2\">x</a>", nullptr},
         {"void elements have no end tag", "a<br/>b<hr><img src=pic/1.gif>", "a<br>b<hr><img src=pic/1.gif>"},
@@ -76,8 +67,7 @@ TEST(HtmlSerialize, PageFragmentsReadLikeTheBuildersWroteThem)
     }
 }
 
-TEST(HtmlParse, AttributesAreDecodedLowerCasedAndInSourceOrder)
-{
+TEST(HtmlParse, AttributesAreDecodedLowerCasedAndInSourceOrder) {
     const auto nodes = parseFragment(q("<INPUT Tag=9个|5+4=9个 NAME=a1 value=提交答案 title=\"1&nbsp;2&amp;3\">"));
     ASSERT_EQ(nodes.size(), 1u);
     const Node& input = *nodes.front();
@@ -90,8 +80,7 @@ TEST(HtmlParse, AttributesAreDecodedLowerCasedAndInSourceOrder)
     EXPECT_FALSE(input.hasAttribute(u"missing"));
 }
 
-TEST(HtmlParse, NbspInTextIsOneCharacter)
-{
+TEST(HtmlParse, NbspInTextIsOneCharacter) {
     const auto nodes = parseFragment(q("1&nbsp;2"));
     ASSERT_EQ(nodes.size(), 1u);
     EXPECT_EQ(nodes.front()->kind, NodeKind::Text);
@@ -100,10 +89,9 @@ TEST(HtmlParse, NbspInTextIsOneCharacter)
 
 // Whatever a child types ends up in a value attribute; writing the page and reading it back
 // must give exactly the same text, quoted or not.
-TEST(HtmlSerialize, AttributeValuesSurviveARoundTrip)
-{
-    const char16_t* values[] = {u"", u"9", u"1 2", u"&lt", u"x&amp;y", u"\"'", u"=", u"`",
-                                u"<b>1</b>", u"1\u00a02", u"tab\there", u"提交答案", u"a/", u"-3.5"};
+TEST(HtmlSerialize, AttributeValuesSurviveARoundTrip) {
+    const char16_t* values[] = {u"",  u"9",        u"1 2",      u"&lt",       u"x&amp;y",  u"\"'", u"=",
+                                u"`", u"<b>1</b>", u"1\u00a02", u"tab\there", u"提交答案", u"a/",  u"-3.5"};
     for (const char16_t* value : values) {
         const QString v = QString::fromUtf16(value);
         SCOPED_TRACE(utf8(v));
@@ -115,12 +103,12 @@ TEST(HtmlSerialize, AttributeValuesSurviveARoundTrip)
     }
 }
 
-TEST(HtmlSerialize, RenderingForTheViewDropsOnlyTagAttributes)
-{
+TEST(HtmlSerialize, RenderingForTheViewDropsOnlyTagAttributes) {
     Document doc;
     doc.setBodyInnerHtml(q("<font size=3>1+8=<input class=text name=a1 tag=9 value=3><span tag=x>t</span></font>"));
 
-    EXPECT_EQ(utf8(doc.bodyInnerHtml(forView)), "<font size=3>1+8=<input class=text name=a1 value=3><span>t</span></font>");
+    EXPECT_EQ(utf8(doc.bodyInnerHtml(forView)),
+              "<font size=3>1+8=<input class=text name=a1 value=3><span>t</span></font>");
     EXPECT_EQ(utf8(doc.serialize(forView)),
               "<html><head></head><body><font size=3>1+8=<input class=text name=a1 value=3><span>t</span></font>"
               "</body></html>");
@@ -129,11 +117,11 @@ TEST(HtmlSerialize, RenderingForTheViewDropsOnlyTagAttributes)
     EXPECT_EQ(utf8(Document::outerHtml(*input, forView)), "<input class=text name=a1 value=3>");
     // The model keeps the answers for the checker.
     EXPECT_EQ(utf8(input->attribute(u"tag")), "9");
-    EXPECT_EQ(utf8(doc.bodyInnerHtml()), "<font size=3>1+8=<input class=text name=a1 tag=9 value=3><span tag=x>t</span></font>");
+    EXPECT_EQ(utf8(doc.bodyInnerHtml()),
+              "<font size=3>1+8=<input class=text name=a1 tag=9 value=3><span tag=x>t</span></font>");
 }
 
-TEST(HtmlDocument, DefaultIsAnEmptyPage)
-{
+TEST(HtmlDocument, DefaultIsAnEmptyPage) {
     const Document doc;
     ASSERT_NE(doc.head(), nullptr);
     ASSERT_NE(doc.body(), nullptr);
@@ -141,8 +129,7 @@ TEST(HtmlDocument, DefaultIsAnEmptyPage)
     EXPECT_EQ(doc.findByName(u""), nullptr);
 }
 
-TEST(HtmlDocument, LoadKeepsDoctypeHeadAndStyle)
-{
+TEST(HtmlDocument, LoadKeepsDoctypeHeadAndStyle) {
     const char* page =
         "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>Tallyfern</title>\n"
         "<style>\n  /* pages bring <font size=N> wrappers */\n  td > b { font-family: \"A&B\"; }\n</style>\n"
@@ -170,17 +157,16 @@ TEST(HtmlDocument, LoadKeepsDoctypeHeadAndStyle)
     EXPECT_EQ(utf8(again.serialize()), utf8(written));
 }
 
-TEST(HtmlDocument, LoadKeepsALegacyDoctype)
-{
+TEST(HtmlDocument, LoadKeepsALegacyDoctype) {
     Document doc;
     doc.load(q("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><html><body>x</body></html>"));
-    EXPECT_EQ(utf8(doc.serialize()),
-              "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><html><head></head><body>x</body></html>");
+    EXPECT_EQ(
+        utf8(doc.serialize()),
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><html><head></head><body>x</body></html>");
 }
 
 #ifdef TALLYFERN_CONTENT_DIR
-TEST(HtmlDocument, ThePageDocumentKeepsItsStyleSheet)
-{
+TEST(HtmlDocument, ThePageDocumentKeepsItsStyleSheet) {
     QFile file(QStringLiteral(TALLYFERN_CONTENT_DIR "/help.htm"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString source = QString::fromUtf8(file.readAll());
@@ -198,12 +184,12 @@ TEST(HtmlDocument, ThePageDocumentKeepsItsStyleSheet)
 }
 #endif
 
-TEST(HtmlDocument, FindByNameTakesTheFirstInDocumentOrder)
-{
+TEST(HtmlDocument, FindByNameTakesTheFirstInDocumentOrder) {
     Document doc;
-    doc.setBodyInnerHtml(q("<table><tr><td><input name=a id=first></td></tr></table>"
-                           "<input name=a id=second><input name=a10><select name=\"\"></select>"
-                           "<div name=box id=outer><input name=box id=inner></div>"));
+    doc.setBodyInnerHtml(
+        q("<table><tr><td><input name=a id=first></td></tr></table>"
+          "<input name=a id=second><input name=a10><select name=\"\"></select>"
+          "<div name=box id=outer><input name=box id=inner></div>"));
     const Node* a = doc.findByName(u"a");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(utf8(a->attribute(u"id")), "first");
@@ -224,8 +210,7 @@ TEST(HtmlDocument, FindByNameTakesTheFirstInDocumentOrder)
     EXPECT_EQ(utf8(unnamed->tagName), "select");
 }
 
-TEST(HtmlDocument, ElementsByTagAreInDocumentOrder)
-{
+TEST(HtmlDocument, ElementsByTagAreInDocumentOrder) {
     Document doc;
     doc.setBodyInnerHtml(q("<input name=a><div><input name=b></div><input name=c>"));
     const auto inputs = doc.elementsByTag(u"Input");
@@ -234,8 +219,7 @@ TEST(HtmlDocument, ElementsByTagAreInDocumentOrder)
               "abc");
 }
 
-TEST(HtmlDocument, ALaterInsertLandsBetweenTheElementAndAnEarlierOne)
-{
+TEST(HtmlDocument, ALaterInsertLandsBetweenTheElementAndAnEarlierOne) {
     Document doc;
     doc.setBodyInnerHtml(q("<font size=3>1+1=<input name=a1 tag=2>。</font>"));
     Node* a1 = doc.findByName(u"a1");
@@ -247,12 +231,10 @@ TEST(HtmlDocument, ALaterInsertLandsBetweenTheElementAndAnEarlierOne)
 
     EXPECT_EQ(utf8(doc.bodyInnerHtml()),
               "<font size=3>1+1=<input name=a1 tag=2><img src=pic/ok.gif>(2)<font color=red>×</font>。</font>");
-    for (const auto& sibling : a1->parent->children)
-        EXPECT_EQ(sibling->parent, a1->parent);
+    for (const auto& sibling : a1->parent->children) EXPECT_EQ(sibling->parent, a1->parent);
 }
 
-TEST(HtmlDocument, InsertedTextStaysText)
-{
+TEST(HtmlDocument, InsertedTextStaysText) {
     Document doc;
     doc.setBodyInnerHtml(q("<input name=a1 tag=1>"));
     Node* a1 = doc.findByName(u"a1");
@@ -267,8 +249,7 @@ TEST(HtmlDocument, InsertedTextStaysText)
     EXPECT_EQ(utf8(Document::innerText(*doc.body())), "<b>1</b>&nbsp;");
 }
 
-TEST(HtmlDocument, SetBodyInnerHtmlReplacesThePage)
-{
+TEST(HtmlDocument, SetBodyInnerHtmlReplacesThePage) {
     Document doc;
     doc.setBodyInnerHtml(q("<input name=a1 tag=1>"));
     doc.setBodyInnerHtml(q("<p><input name=b1 tag=2></p>"));
@@ -284,8 +265,7 @@ TEST(HtmlDocument, SetBodyInnerHtmlReplacesThePage)
     EXPECT_EQ(utf8(doc.serialize()), "<html><head></head><body></body></html>");
 }
 
-TEST(HtmlDocument, InnerAndOuterHtmlOfAnElement)
-{
+TEST(HtmlDocument, InnerAndOuterHtmlOfAnElement) {
     Document doc;
     doc.setBodyInnerHtml(q("<table><tr><td id=c>old</td></tr></table>a<br>b<style>p{}</style>"));
     Node* td = doc.elementsByTag(u"td").front();
@@ -304,8 +284,7 @@ TEST(HtmlDocument, InnerAndOuterHtmlOfAnElement)
     EXPECT_EQ(utf8(Document::outerHtml(*style)), "<style>td > b { content: \"&amp;\" }</style>");
 }
 
-TEST(HtmlDocument, ValueAndCheckedAreAttributes)
-{
+TEST(HtmlDocument, ValueAndCheckedAreAttributes) {
     Document doc;
     doc.setBodyInnerHtml(q("<input type=radio name=r1 value=A tag=A><input class=text name=a1 value=1 tag=12>"));
     Node* radio = doc.findByName(u"r1");

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "html/html_document.h"
 #include "html/tag_strip.h"
+#include "html/html_document.h"
 
 #include "dispatch/registry.h"
 #include "platform/headless/headless_session.h"
 #include "platform/random_source.h"
 #include "support/qstring_printer.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace tf::html {
 namespace {
@@ -23,8 +23,10 @@ void expectSameAsModelRendering(const QString& page) {
 
 TEST(TagStrip, FragmentsReadLikeTheModelsRendering) {
     const char16_t* cases[] = {
-        u"<font size=3>第1题：7+5= <input class=text  style='height:21;font-size:12pt'  name=answer1 type=text size=7 tag=12><br><br></font>",
-        u"4+<input class=text  name=Qanswer1 type=text size=7 tag=4><9<input name=answer1 type=hidden size=7 tag=4><br><br>",
+        u"<font size=3>第1题：7+5= <input class=text  style='height:21;font-size:12pt'  name=answer1 type=text size=7 "
+        u"tag=12><br><br></font>",
+        u"4+<input class=text  name=Qanswer1 type=text size=7 tag=4><9<input name=answer1 type=hidden size=7 "
+        u"tag=4><br><br>",
         u"9-<input class=text  name=Qanswer2 type=text size=7 tag=3>>5<input name=answer2 type=hidden size=7 tag=3>",
         u"<input class=text name=answer1 type=text size=11 tag=9个|5+4=9个>",
         u"<input name=a tag=(4*(3+(1+2)))><input name=b TAG=x value=\"a > b\"><input name=c tag = 'q' >",
@@ -56,7 +58,8 @@ TEST(TagStrip, EveryPageOfEveryRegisteredTab) {
 }
 
 TEST(TagStrip, LeavesWhatItCannotFollowToTheModel) {
-    for (const char16_t* c : {u"<script>var a = '<x tag=1>';</script>", u"<style>p{}</style>", u"<input name=a tag=\"1"})
+    for (const char16_t* c :
+         {u"<script>var a = '<x tag=1>';</script>", u"<style>p{}</style>", u"<input name=a tag=\"1"})
         EXPECT_FALSE(stripTagAttributes(QString::fromUtf16(c)).has_value());
 }
 

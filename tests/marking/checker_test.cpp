@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispatch/registry.h"
 #include "marking/checker.h"
+#include "dispatch/registry.h"
 #include "marking/marking_rules.h"
 #include "marking/marking_run.h"
 #include "marking_fixture.h"
@@ -29,12 +29,15 @@ const dispatch::Tables& tablesWithLaterTopics() {
                        {},
                        {},
                        {
-                           {kBeforeTable, "games.24", [](const Selection& s) { return s.keyStarts(QStringLiteral("q61")); },
-                            twentyFourRule},
-                           {kBeforeTable, "games.memory", [](const Selection& s) { return s.keyStarts(QStringLiteral("q62")); },
-                            memoryRule},
+                           {kBeforeTable, "games.24",
+                            [](const Selection& s) { return s.keyStarts(QStringLiteral("q61")); }, twentyFourRule},
+                           {kBeforeTable, "games.memory",
+                            [](const Selection& s) { return s.keyStarts(QStringLiteral("q62")); }, memoryRule},
                            {kGradeWordProblem, "word-problems.grade",
-                            [](const Selection& s) { return s.keyIsOneOf({u"q55", u"q56", u"q57"}); }, wordProblemRule},
+                            [](const Selection& s) {
+                                return s.keyIsOneOf({u"q55", u"q56", u"q57"});
+                            },
+                            wordProblemRule},
                        },
                        {{"puzzles.iq-test", [](const Selection& s) { return s.key == QStringLiteral("q52"); },
                          BindingKind::NoSubmitButton}},
@@ -58,9 +61,8 @@ TEST_F(Checker, AnswersAreComparedAsExactText) {
         const char* typed;
         bool right;
     } cases[] = {
-        {"12", "12 ", false}, {"12", " 12", false}, {"0.5", "0.50", false}, {"0.5", ".5", false},
-        {"0.5", "0,5", false}, {"8", "８", false},   {"8", "08", false},    {"8", "8.0", false},
-        {"7", "", false},      {"8", "8", true},
+        {"12", "12 ", false}, {"12", " 12", false}, {"0.5", "0.50", false}, {"0.5", ".5", false}, {"0.5", "0,5", false},
+        {"8", "８", false},   {"8", "08", false},   {"8", "8.0", false},    {"7", "", false},     {"8", "8", true},
     };
     QStringList tags, typed;
     for (const auto& c : cases) {
@@ -73,7 +75,8 @@ TEST_F(Checker, AnswersAreComparedAsExactText) {
     press();
     for (int n = 1; n <= 10; ++n) {
         const auto& c = cases[n - 1];
-        const QString expected = c.right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：") + QString::fromUtf8(c.tag) + u')';
+        const QString expected =
+            c.right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：") + QString::fromUtf8(c.tag) + u')';
         EXPECT_EQ(textAfter(QStringLiteral("answer") + QString::number(n)), expected) << c.tag << "/" << c.typed;
     }
     EXPECT_EQ(afterButton(), QStringLiteral("<br>你的得分是10分，用时12秒！<br><br></font>"));
@@ -109,7 +112,8 @@ TEST_F(Checker, FullScoreMarksEveryBoxAndAwardsAMedal) {
     typeAll(repeated(QStringLiteral("9"), 10));
     scriptRecordDraws();
     press();
-    for (int n = 1; n <= 10; ++n) EXPECT_EQ(textAfter(QStringLiteral("answer") + QString::number(n)), QStringLiteral("(√)"));
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(textAfter(QStringLiteral("answer") + QString::number(n)), QStringLiteral("(√)"));
     EXPECT_EQ(form().medalCount, 1);
     EXPECT_EQ(prompts().questions.size(), 1);
     // Marks reach the view as text, the score line as HTML.
@@ -158,8 +162,7 @@ TEST_F(Checker, AStudentIsRefusedAndThePageStaysPending) {
     type(QStringLiteral("answer1"), QStringLiteral("3"));
     press();
     press();
-    EXPECT_EQ(prompts().messages,
-              QStringList(2, QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！")));
+    EXPECT_EQ(prompts().messages, QStringList(2, QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！")));
     EXPECT_EQ(textAfter(QStringLiteral("answer1")), QString());
     EXPECT_FALSE(session->pageView.log.join(u'\n').contains(QStringLiteral("after")));
     EXPECT_TRUE(form().pageState.answersPending);
@@ -177,7 +180,8 @@ TEST_F(Checker, InequalityPagesCompareTheVisibleBoxAndMarkTheHiddenTwin) {
     QString html;
     const QStringList tags{QStringLiteral("4"), QStringLiteral("7")};
     for (int n = 1; n <= 2; ++n)
-        html += page::questionBlock(n, QStringLiteral("3+"), page::inequalityPair(form().pageSettings(), n, QStringLiteral("<8"), tags[n - 1]));
+        html += page::questionBlock(n, QStringLiteral("3+"),
+                                    page::inequalityPair(form().pageSettings(), n, QStringLiteral("<8"), tags[n - 1]));
     showPage(QStringLiteral("q11"), html + page::submitBlock());
     type(QStringLiteral("Qanswer1"), QStringLiteral("4"));
     type(QStringLiteral("Qanswer2"), QStringLiteral("8"));
@@ -194,7 +198,9 @@ TEST_F(Checker, WordProblemsSplitTheTagAtTheFirstBar) {
     form().defaultTiCount = 20;  // word problem pages have ten questions whatever the setting
     QString html;
     for (int n = 1; n <= 10; ++n)
-        html += page::questionBlock(n, QStringLiteral("?"), page::answerBox(form().pageSettings(), n, QStringLiteral("9个|5+4=9个|x"), page::BoxSize::Wide));
+        html += page::questionBlock(
+            n, QStringLiteral("?"),
+            page::answerBox(form().pageSettings(), n, QStringLiteral("9个|5+4=9个|x"), page::BoxSize::Wide));
     showPage(QStringLiteral("q55"), html + page::submitBlock());
     QStringList typed = repeated(QStringLiteral("9个"), 10);
     typed[1] = QStringLiteral("9");
@@ -213,8 +219,10 @@ TEST_F(Checker, PictureComparisonMarksTheSingleBoxWithoutScore) {
         const char* mark;
     } cases[] = {{"3", "(√)"}, {"4", "(×，正确答案：3)"}};
     for (const auto& c : cases) {
-        showPage(QStringLiteral("q81"), QStringLiteral("?") + page::styledBox(form().pageSettings(), QStringLiteral("bj"), QStringLiteral("3")) +
-                                            page::comparisonSubmitBlock());
+        showPage(QStringLiteral("q81"),
+                 QStringLiteral("?") +
+                     page::styledBox(form().pageSettings(), QStringLiteral("bj"), QStringLiteral("3")) +
+                     page::comparisonSubmitBlock());
         type(QStringLiteral("bj"), QString::fromUtf8(c.typed));
         scriptRecordDraws();
         press();
@@ -239,9 +247,12 @@ TEST_F(Checker, GamesShowTheirAnswerLineAndKeepScoreZero) {
         const char* mark;
     } cases[] = {{"12345678", "(√)"}, {"12345687", "(×)"}};
     for (const auto& c : cases) {
-        showPage(QStringLiteral("q62"), QStringLiteral("cards") +
-                                            page::styledBox(form().pageSettings(), QStringLiteral("answer"), QStringLiteral("12345678"), page::BoxSize::ExtraWide) +
-                                            page::memoryGameSubmitBlock(), 9);
+        showPage(QStringLiteral("q62"),
+                 QStringLiteral("cards") +
+                     page::styledBox(form().pageSettings(), QStringLiteral("answer"), QStringLiteral("12345678"),
+                                     page::BoxSize::ExtraWide) +
+                     page::memoryGameSubmitBlock(),
+                 9);
         type(QStringLiteral("answer"), QString::fromUtf8(c.typed));
         scriptRecordDraws();
         press();
@@ -249,21 +260,25 @@ TEST_F(Checker, GamesShowTheirAnswerLineAndKeepScoreZero) {
         EXPECT_EQ(afterButton(), QStringLiteral("<br>正确答案:<br>12345678，用时9秒！</font>"));
     }
     EXPECT_EQ(form().medalCount, 0);
-    for (const QString& name : historyFiles()) EXPECT_TRUE(name.contains(QStringLiteral("__0__"))) << name.toStdString();
+    for (const QString& name : historyFiles())
+        EXPECT_TRUE(name.contains(QStringLiteral("__0__"))) << name.toStdString();
 }
 
 class TwoBoxes : public MarkingTest {
 protected:
     void SetUp() override { form().TabStrip1_Click(1); }  // "时间转换"
 
-    QString twoBoxPage(const QList<std::pair<QString, QString>>& answers, const QString& leftTail, const QString& rightTail) {
+    QString twoBoxPage(const QList<std::pair<QString, QString>>& answers, const QString& leftTail,
+                       const QString& rightTail) {
         QString html;
         for (int n = 1; n <= answers.size(); ++n) {
             const QString num = QString::number(n);
             html += page::questionBlock(
                 n, QStringLiteral("?="),
-                page::styledBox(form().pageSettings(), QStringLiteral("answerleft") + num, answers[n - 1].first) + leftTail +
-                    page::styledBox(form().pageSettings(), QStringLiteral("answerright") + num, answers[n - 1].second) + rightTail);
+                page::styledBox(form().pageSettings(), QStringLiteral("answerleft") + num, answers[n - 1].first) +
+                    leftTail +
+                    page::styledBox(form().pageSettings(), QStringLiteral("answerright") + num, answers[n - 1].second) +
+                    rightTail);
         }
         return html + page::submitBlock();
     }
@@ -271,8 +286,9 @@ protected:
 
 TEST_F(TwoBoxes, MinutesToHoursMayBeMarkedAgainButEarnsOneMedalPerPage) {
     form().defaultTiCount = 2;  // 50 points a question (the page size is a setting)
-    showPage(QStringLiteral("q75"), twoBoxPage({{QStringLiteral("1"), QStringLiteral("48")}, {QStringLiteral("2"), QStringLiteral("0")}},
-                                               QStringLiteral("小时"), QStringLiteral("分")));
+    showPage(QStringLiteral("q75"),
+             twoBoxPage({{QStringLiteral("1"), QStringLiteral("48")}, {QStringLiteral("2"), QStringLiteral("0")}},
+                        QStringLiteral("小时"), QStringLiteral("分")));
     type(QStringLiteral("answerleft1"), QStringLiteral("1"));
     type(QStringLiteral("answerright1"), QStringLiteral("40"));
     type(QStringLiteral("answerleft2"), QStringLiteral("2"));
@@ -295,10 +311,12 @@ TEST_F(TwoBoxes, MinutesToHoursMayBeMarkedAgainButEarnsOneMedalPerPage) {
     EXPECT_EQ(afterButton().count(QStringLiteral("你的得分是")), 3);
     EXPECT_EQ(form().medalCount, 1);
     EXPECT_EQ(prompts().questions.size(), 1);
-    EXPECT_EQ(session->settings.read(QStringLiteral("qorvu"), QStringLiteral("jb"), QStringLiteral("num")), QStringLiteral("1"));
+    EXPECT_EQ(session->settings.read(QStringLiteral("qorvu"), QStringLiteral("jb"), QStringLiteral("num")),
+              QStringLiteral("1"));
 
     // A new page of the same drill earns its own medal.
-    showPage(QStringLiteral("q75"), twoBoxPage({{QStringLiteral("1"), QStringLiteral("0")}}, QStringLiteral("小时"), QStringLiteral("分")));
+    showPage(QStringLiteral("q75"),
+             twoBoxPage({{QStringLiteral("1"), QStringLiteral("0")}}, QStringLiteral("小时"), QStringLiteral("分")));
     form().defaultTiCount = 1;
     type(QStringLiteral("answerleft1"), QStringLiteral("1"));
     type(QStringLiteral("answerright1"), QStringLiteral("0"));
@@ -319,11 +337,15 @@ TEST_F(TwoBoxes, MoneyAndDurationMarksNameBothPartsWithTheirUnits) {
     for (const auto& c : cases) {
         form().defaultTiCount = 4;
         // Question 2 has a single box (as on the 元转角 page); question 4 has no box at all.
-        QString html = twoBoxPage({{QStringLiteral("2"), QStringLiteral("7")}}, QString::fromUtf16(c.leftTail), QString::fromUtf16(c.rightTail));
+        QString html = twoBoxPage({{QStringLiteral("2"), QStringLiteral("7")}}, QString::fromUtf16(c.leftTail),
+                                  QString::fromUtf16(c.rightTail));
         html.replace(page::submitBlock(), QString());
-        html += page::questionBlock(2, QStringLiteral("?="), page::answerBox(form().pageSettings(), 2, QStringLiteral("27")));
-        html += QStringLiteral("第3题：") + page::styledBox(form().pageSettings(), QStringLiteral("answerleft3"), QStringLiteral("1")) +
-                page::styledBox(form().pageSettings(), QStringLiteral("answerright3"), QStringLiteral("0")) + QStringLiteral("<br><br>");
+        html += page::questionBlock(2, QStringLiteral("?="),
+                                    page::answerBox(form().pageSettings(), 2, QStringLiteral("27")));
+        html += QStringLiteral("第3题：") +
+                page::styledBox(form().pageSettings(), QStringLiteral("answerleft3"), QStringLiteral("1")) +
+                page::styledBox(form().pageSettings(), QStringLiteral("answerright3"), QStringLiteral("0")) +
+                QStringLiteral("<br><br>");
         html += QStringLiteral("第4题：？<br><br>") + page::submitBlock();
         showPage(QString::fromUtf16(c.key), html);
         type(QStringLiteral("answerleft1"), QStringLiteral("2"));
@@ -370,7 +392,7 @@ TEST_F(Checker, APageWithoutARuleWritesNothingButClosesThePage) {
 // may have been changed in the options after a page was built.
 TEST_F(Checker, APageIsMarkedByTheQuestionsItHolds) {
     const struct {
-        int count;     // defaultTiCount when submitted
+        int count;      // defaultTiCount when submitted
         int questions;  // questions on the page
     } cases[] = {{20, 10}, {50, 10}, {10, 20}};
     for (const auto& c : cases) {

@@ -3,9 +3,9 @@
 // button: mouse-down, then click.
 #pragma once
 
-#include "page/page_format.h"
 #include "html/html_document.h"
 #include "marking/records.h"
+#include "page/page_format.h"
 #include "platform/gbk.h"
 #include "support/session_fixture.h"
 
@@ -46,7 +46,8 @@ protected:
     QString drillPage(const QStringList& tags) {
         QString html;
         for (int n = 1; n <= tags.size(); ++n)
-            html += page::questionBlock(n, QStringLiteral("?="), page::answerBox(form().pageSettings(), n, tags[n - 1]));
+            html +=
+                page::questionBlock(n, QStringLiteral("?="), page::answerBox(form().pageSettings(), n, tags[n - 1]));
         return html + page::submitBlock();
     }
 

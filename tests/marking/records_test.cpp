@@ -31,18 +31,19 @@ protected:
         scriptRecordDraws();
         press();
     }
-    QString setting(const QString& key) { return session->settings.read(QStringLiteral("qorvu"), QStringLiteral("jb"), key); }
+    QString setting(const QString& key) {
+        return session->settings.read(QStringLiteral("qorvu"), QStringLiteral("jb"), key);
+    }
     void clickLink(const QString& fileName, const QString& text) {
         form().pageMouseDown(QString());
-        form().pageMouseUp(QString(), ActiveElement{QStringLiteral("A"), text,
-                                                    QStringLiteral("<a href=") + fileName + u'>' + text + QStringLiteral("</a>")});
+        form().pageMouseUp(QString(),
+                           ActiveElement{QStringLiteral("A"), text,
+                                         QStringLiteral("<a href=") + fileName + u'>' + text + QStringLiteral("</a>")});
     }
 };
 
 TEST_F(Records, FullScoreAwardsAMedalAndOffersTheUpload) {
-    const struct {
-        bool yes;
-    } cases[] = {{false}, {true}};
+    const struct { bool yes; } cases[] = {{false}, {true}};
     int medals = 0;
     for (const auto& c : cases) {
         prompts().yesNoAnswers = {c.yes};
@@ -52,12 +53,14 @@ TEST_F(Records, FullScoreAwardsAMedalAndOffersTheUpload) {
         EXPECT_EQ(setting(QStringLiteral("num")), QString::number(medals));
         EXPECT_EQ(setting(QStringLiteral("第") + QString::number(medals) + QStringLiteral("个")),
                   QStringLiteral("加法/10以内加法-->用时15秒！-->2026/3/5"));
-        EXPECT_EQ(prompts().questions.constLast(), QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？"));
+        EXPECT_EQ(prompts().questions.constLast(),
+                  QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？"));
     }
     // Only the "Yes" opened the upload window, with the result it sends.
     EXPECT_EQ(prompts().uploads, QStringList{QStringLiteral("加法/10以内加法|15|2026/3/5")});
     EXPECT_EQ(form().WangluoChengji1, QStringLiteral("加法/10以内加法"));
-    EXPECT_TRUE(medalSummary(form().platform.settings, form().medalCount, Heading::Plain).contains(QStringLiteral("你现在已经得到了2块奖牌<br>")));
+    EXPECT_TRUE(medalSummary(form().platform.settings, form().medalCount, Heading::Plain)
+                    .contains(QStringLiteral("你现在已经得到了2块奖牌<br>")));
     EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
@@ -93,8 +96,8 @@ TEST_F(Records, TheRecordIsTheMarkedPageInGbkWithoutItsButton) {
     const qsizetype button = body.indexOf(QStringLiteral("<input class=button"));
     ASSERT_GE(button, 0);
     const QString bodyWithoutButton = body.left(button) + body.mid(body.indexOf(u'>', button) + 1);
-    EXPECT_EQ(text, QStringLiteral("点击【成绩】按钮返回列表<br>题目最后完成时间：2026/3/5  14:03:09<br><br>") + bodyWithoutButton +
-                        QStringLiteral("\r\n"));
+    EXPECT_EQ(text, QStringLiteral("点击【成绩】按钮返回列表<br>题目最后完成时间：2026/3/5  14:03:09<br><br>") +
+                        bodyWithoutButton + QStringLiteral("\r\n"));
     EXPECT_TRUE(text.contains(QStringLiteral("(√)")));
     EXPECT_TRUE(text.contains(QStringLiteral("<br>你的得分是50分，用时12秒！")));
 
@@ -117,11 +120,13 @@ TEST(RecordText, TheButtonIsCutOutWhateverItsCase) {
         {"no button", "no button"},
         {"a<input class=button name=finish", "a<input class=button name=finish"},
     };
-    for (const auto& c : cases) EXPECT_EQ(withoutSubmitButton(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutSubmitButton(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }
 
 TEST(RecordText, FileNamesAndLabels) {
-    EXPECT_EQ(recordFileName(QDate(2026, 3, 5), QStringLiteral("加法"), QStringLiteral("10以内加法"), 100, 52, 337), kRecordName);
+    EXPECT_EQ(recordFileName(QDate(2026, 3, 5), QStringLiteral("加法"), QStringLiteral("10以内加法"), 100, 52, 337),
+              kRecordName);
     EXPECT_EQ(recordFileName(QDate(2026, 12, 25), QStringLiteral("分数"), QStringLiteral("1/2:3"), -5, 999, 1),
               QStringLiteral("12月25日__分数__1_2_3__-5__9991.htm"));
     const struct {
@@ -137,20 +142,24 @@ TEST(RecordText, FileNamesAndLabels) {
 
 TEST_F(Records, TheRecordsPageListsEveryRecordAndServesItsLinks) {
     markFullScorePage();
-    writeFile(QStringLiteral("history/1月2日__减法__10以内减法__90__11.htm"), gbk::encode(QStringLiteral("减法记录\r\n")));
+    writeFile(QStringLiteral("history/1月2日__减法__10以内减法__90__11.htm"),
+              gbk::encode(QStringLiteral("减法记录\r\n")));
     writeFile(QStringLiteral("history/notes.htm"), "x");
     writeFile(QStringLiteral("history/left-over.htm.tmp"), "x");  // not a record
 
     form().Toolbar1_ButtonClick(QStringLiteral("w9"));
     auto link = [](const QString& name, const QString& label) {
-        return QStringLiteral("<a href=") + name + u'>' + label + QStringLiteral("</a>&nbsp;&nbsp;&nbsp;<a href=") + name +
-               QStringLiteral(">删除</a> <br>");
+        return QStringLiteral("<a href=") + name + u'>' + label + QStringLiteral("</a>&nbsp;&nbsp;&nbsp;<a href=") +
+               name + QStringLiteral(">删除</a> <br>");
     };
-    const QString links = link(QStringLiteral("1月2日__减法__10以内减法__90__11.htm"), QStringLiteral("1月2日__减法__10以内减法__90分")) +
-                          link(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分")) +
-                          link(QStringLiteral("notes.htm"), QStringLiteral("notes"));
-    EXPECT_EQ(form().page.bodyHtml(), asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Plain) +
-                                                     QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>") + links));
+    const QString links =
+        link(QStringLiteral("1月2日__减法__10以内减法__90__11.htm"), QStringLiteral("1月2日__减法__10以内减法__90分")) +
+        link(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分")) +
+        link(QStringLiteral("notes.htm"), QStringLiteral("notes"));
+    EXPECT_EQ(
+        form().page.bodyHtml(),
+        asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Plain) +
+                   QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>") + links));
     EXPECT_TRUE(form().pageState.bodyBindPending);
 
     // A click on something else than a link does nothing.
@@ -159,14 +168,16 @@ TEST_F(Records, TheRecordsPageListsEveryRecordAndServesItsLinks) {
 
     clickLink(QStringLiteral("1月2日__减法__10以内减法__90__11.htm"), QStringLiteral("删除"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("history/1月2日__减法__10以内减法__90__11.htm"))));
-    EXPECT_EQ(form().page.bodyHtml(), asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Bold) +
-                                                     QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>") +
-                                                     link(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分")) +
-                                                     link(QStringLiteral("notes.htm"), QStringLiteral("notes"))));
+    EXPECT_EQ(form().page.bodyHtml(),
+              asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Bold) +
+                         QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>") +
+                         link(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分")) +
+                         link(QStringLiteral("notes.htm"), QStringLiteral("notes"))));
     EXPECT_TRUE(form().pageState.bodyBindPending);
 
     clickLink(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分"));
-    EXPECT_TRUE(form().page.bodyHtml().startsWith(QStringLiteral("点击【成绩】按钮返回列表<br>题目最后完成时间：2026/3/5  9:07:05")));
+    EXPECT_TRUE(form().page.bodyHtml().startsWith(
+        QStringLiteral("点击【成绩】按钮返回列表<br>题目最后完成时间：2026/3/5  9:07:05")));
     EXPECT_FALSE(form().pageState.bodyBindPending);
 
     // Once the record is shown, the body's links are no longer served.
@@ -209,7 +220,8 @@ TEST_F(Records, TheLinkAddressMayComeInSeveralForms) {
     for (const QString& address : addresses) {
         form().Toolbar1_ButtonClick(QStringLiteral("w9"));
         clickLink(address, QStringLiteral("3月5日__加法__10以内加法__100分"));
-        EXPECT_TRUE(form().page.bodyHtml().startsWith(QStringLiteral("点击【成绩】按钮返回列表"))) << address.toStdString();
+        EXPECT_TRUE(form().page.bodyHtml().startsWith(QStringLiteral("点击【成绩】按钮返回列表")))
+            << address.toStdString();
     }
 }
 
@@ -254,7 +266,8 @@ TEST(RecordWrites, AnInterruptedWriteKeepsTheOldRecordAndSaysSo) {
     form.tree.select(QStringLiteral("q11"));
     form.defaultTiCount = 1;
     form.pageState.answersPending = true;
-    form.writeBody(QStringLiteral("1+2=") + page::answerBox(form.pageSettings(), 1, QStringLiteral("3")) + page::submitBlock());
+    form.writeBody(QStringLiteral("1+2=") + page::answerBox(form.pageSettings(), 1, QStringLiteral("3")) +
+                   page::submitBlock());
     form.page.setValue(QStringLiteral("answer1"), QStringLiteral("3"));
     random.pushInt(1, 999, 52);
     random.pushInt(1, 999, 337);

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(gate.depth(), 0);
 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        QCOMPARE(ticks, before + 1);  // about twenty ticks fell due: one is delivered
+        QCOMPARE(ticks, before + 1);       // about twenty ticks fell due: one is delivered
         QTRY_VERIFY(ticks >= before + 3);  // and the timer goes on as before
     }
 

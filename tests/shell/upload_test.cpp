@@ -15,8 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,7 +85,8 @@ private slots:
     void requestsReachTheServerAndFailuresAreTold() {
         TinyHttpServer ok(200);
         QtScoreServer server;
-        const ScoreServerReply sent = sendAndWait(server, ok.address() + QStringLiteral("/plim/qorvu.asp?name=%E5%B0%8F"));
+        const ScoreServerReply sent =
+            sendAndWait(server, ok.address() + QStringLiteral("/plim/qorvu.asp?name=%E5%B0%8F"));
         QVERIFY(sent.ok);
         QCOMPARE(ok.targets, QStringList{QStringLiteral("/plim/qorvu.asp?name=%E5%B0%8F")});
 
@@ -115,7 +116,8 @@ private slots:
             QCOMPARE(w->windowTitle(), QStringLiteral("上传分数"));
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                      QStringLiteral("加法/10以内加法(10题)：15秒；2026/3/5"));
-            w->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("小红"));  // keyClicks types ASCII only
+            w->findChild<QLineEdit*>(QStringLiteral("Text1"))
+                ->setText(QStringLiteral("小红"));  // keyClicks types ASCII only
             w->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("上海"));
             w->findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("二年级"));
             QTest::mouseClick(w->findChild<QRadioButton*>(QStringLiteral("Option2")), Qt::LeftButton);
@@ -125,7 +127,7 @@ private slots:
         });
         QElapsedTimer t;
         t.start();
-        s.prompts.showUpload(form);  // returns when the window has closed itself
+        s.prompts.showUpload(form);   // returns when the window has closed itself
         QVERIFY(t.elapsed() >= 900);  // the ranking opens a second after the answer (a coarse timer may be 5% early)
         QCOMPARE(http.targets.size(), 1);
         const QUrlQuery query(QUrl(http.targets[0]).query());
@@ -134,7 +136,8 @@ private slots:
         QCOMPARE(query.queryItemValue(QStringLiteral("location"), QUrl::FullyDecoded), QStringLiteral("上海"));
         QCOMPARE(query.queryItemValue(QStringLiteral("age"), QUrl::FullyDecoded), QStringLiteral("二年级"));
         QCOMPARE(query.queryItemValue(QStringLiteral("xingbie"), QUrl::FullyDecoded), QStringLiteral("[女]"));
-        QCOMPARE(query.queryItemValue(QStringLiteral("difsort"), QUrl::FullyDecoded), QStringLiteral("加法/10以内加法【10题】"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("difsort"), QUrl::FullyDecoded),
+                 QStringLiteral("加法/10以内加法【10题】"));
         QCOMPARE(s.web.opened, QStringList{http.address() + QStringLiteral("/qorvuall.asp")});
         QVERIFY(form.closed());
     }

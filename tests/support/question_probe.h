@@ -19,8 +19,8 @@ struct Box {
 
 struct Question {
     int number = 0;
-    QString text;               // after "第n题：", up to the first answer box
-    QMap<QString, Box> boxes;   // by element name
+    QString text;              // after "第n题：", up to the first answer box
+    QMap<QString, Box> boxes;  // by element name
     // The box named stem + this question's number ("answerleft" gives "answerleft3").
     Box box(const char* stem) const { return boxes.value(QString::fromLatin1(stem) + QString::number(number)); }
 };

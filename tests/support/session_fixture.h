@@ -4,12 +4,12 @@
 
 #include "page/page_context.h"
 #include "platform/headless/headless_session.h"
-#include "support/qstring_printer.h"
 #include "platform/headless/scripted_random.h"
+#include "support/qstring_printer.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace tf::testing {
 
@@ -32,8 +32,8 @@ protected:
     template <typename Builder>
     QString buildFor(int tagNumber, Builder build) {
         const page::PageSettings settings = form().pageSettings();
-        page::PageContext ctx{settings, catalogue::TopicNode{}, QString(), tagNumber, form().tab(), *draws,
-                              QString(), QString(), {}};
+        page::PageContext ctx{
+            settings, catalogue::TopicNode{}, QString(), tagNumber, form().tab(), *draws, QString(), QString(), {}};
         QString html = build(ctx);
         requests = ctx.requests;
         return html;

@@ -2,10 +2,10 @@
 #include "games/level/level_game.h"
 
 #include "page/page_document.h"
-#include "platform/prompts.h"
-#include "platform/timers.h"
 #include "platform/number_text.h"
+#include "platform/prompts.h"
 #include "platform/random_source.h"
+#include "platform/timers.h"
 
 #include <optional>
 

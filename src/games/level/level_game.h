@@ -42,8 +42,8 @@ struct LevelGameHost {
     RandomSource& random;
     Prompts& prompts;
     LevelGameState& state;
-    QString& levelGameKind;   // the shown page's game, "000" when none
-    int& levelGameInterval;   // question time in ms, chosen on the difficulty page
+    QString& levelGameKind;  // the shown page's game, "000" when none
+    int& levelGameInterval;  // question time in ms, chosen on the difficulty page
     std::function<void(const QString&)> writeBody;
     std::function<QString()> selectedKey;  // key of the selected topic node, empty for none
 };

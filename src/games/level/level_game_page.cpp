@@ -31,8 +31,9 @@ void levelGamePage(page::PageContext& ctx) {
 
     QString html = QStringLiteral("难度选择：<br><br>");
     for (const PaceRadio& r : kPaces) {
-        html += QStringLiteral("<input type=radio name=") + QString::fromUtf16(r.name) + QStringLiteral(" value=V2 tag=") +
-                QString::fromUtf16(r.tag) + (r.interval == interval ? QStringLiteral(" checked>") : QStringLiteral(">")) +
+        html += QStringLiteral("<input type=radio name=") + QString::fromUtf16(r.name) +
+                QStringLiteral(" value=V2 tag=") + QString::fromUtf16(r.tag) +
+                (r.interval == interval ? QStringLiteral(" checked>") : QStringLiteral(">")) +
                 QString::fromUtf16(r.label) + QStringLiteral("&nbsp;&nbsp;<br>");
     }
     if (startsGame)

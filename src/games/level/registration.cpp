@@ -7,9 +7,7 @@
 namespace tf::topics {
 namespace {
 
-bool isOperationGame(const Selection& s) {
-    return s.keyIsOneOf({u"q511102", u"q511103", u"q511104", u"q511105"});
-}
+bool isOperationGame(const Selection& s) { return s.keyIsOneOf({u"q511102", u"q511103", u"q511104", u"q511105"}); }
 bool isLevelGameNode(const Selection& s) { return s.keyStarts(QStringLiteral("q5111")); }
 
 }  // namespace
@@ -18,7 +16,8 @@ Registration levelGameRegistration() {
     return {
         "level-game",
         {},
-        {{u'{', [](int n) { return n == 5111 || inRange(n, 511102, 511105); }, games::levelGamePage, "level-game.page"}},
+        {{u'{', [](int n) { return n == 5111 || inRange(n, 511102, 511105); }, games::levelGamePage,
+          "level-game.page"}},
         {},
         {
             {"level-game.answers", isOperationGame, BindingKind::LevelGameAnswers},

@@ -19,8 +19,12 @@ public:
     void insertedAfter(const QString& name, const QString& content, bool isHtml) override {
         log << (isHtml ? QStringLiteral("html after ") : QStringLiteral("text after ")) + name + u' ' + content;
     }
-    void innerHtmlSet(const QString& name, const QString& html) override { log << QStringLiteral("inner ") + name + u' ' + html; }
-    void valueSet(const QString& name, const QString& value) override { log << QStringLiteral("value ") + name + u' ' + value; }
+    void innerHtmlSet(const QString& name, const QString& html) override {
+        log << QStringLiteral("inner ") + name + u' ' + html;
+    }
+    void valueSet(const QString& name, const QString& value) override {
+        log << QStringLiteral("value ") + name + u' ' + value;
+    }
     void checkedSet(const QString& name, bool on) override {
         log << QStringLiteral("checked ") + name + (on ? QStringLiteral(" 1") : QStringLiteral(" 0"));
     }

@@ -32,9 +32,7 @@ public:
         script(form);
     }
     void showOptions(dialogs::OptionForm& form) override { runScript(optionScripts, optionsShown, form); }
-    void showChangePassword(dialogs::PasswordForm& form) override {
-        runScript(passwordScripts, passwordsShown, form);
-    }
+    void showChangePassword(dialogs::PasswordForm& form) override { runScript(passwordScripts, passwordsShown, form); }
     // Remembers the result the upload window was opened with, then runs its script (if any).
     void showUpload(dialogs::UploadForm& form) override {
         const Form1& f = form.owner();

@@ -3,9 +3,9 @@
 
 #include "page/page_context.h"
 #include "page/page_format.h"
-#include "topics/decimal/decimal_operands.h"
 #include "platform/number_text.h"
 #include "platform/random_source.h"
+#include "topics/decimal/decimal_operands.h"
 
 #include <algorithm>
 #include <array>
@@ -181,8 +181,7 @@ QString equation(const QString& left, QChar sign, const QString& right) { return
 }  // namespace
 
 bool isAddSubtractBound(int bound) {
-    return bound == 10 || bound == 20 || bound == 50 || bound == 100 || bound == 500 || bound == 1000 ||
-           bound == 5000;
+    return bound == 10 || bound == 20 || bound == 50 || bound == 100 || bound == 500 || bound == 1000 || bound == 5000;
 }
 
 bool isMultiplicationBound(int bound) {
@@ -211,11 +210,10 @@ void additionDrill(PageContext& ctx) {
         }
         switch (f.mode) {
         case page::DisplayMode::Normal:
-            ctx.pageHtml += page::questionBlock(n, equation(numText(a), u'+', numText(b)), page::answerBox(f, n, numText(s)));
+            ctx.pageHtml +=
+                page::questionBlock(n, equation(numText(a), u'+', numText(b)), page::answerBox(f, n, numText(s)));
             break;
-        case page::DisplayMode::Vertical:
-            ctx.pageHtml += verticalBlock(n, a, u'+', b, s);
-            break;
+        case page::DisplayMode::Vertical: ctx.pageHtml += verticalBlock(n, a, u'+', b, s); break;
         case page::DisplayMode::Max:
             // a + ☐ < s: the largest whole number that fits is b - 1.
             ctx.pageHtml += page::questionBlock(n, numText(a) + u'+',
@@ -242,11 +240,10 @@ void subtractionDrill(PageContext& ctx) {
         }
         switch (f.mode) {
         case page::DisplayMode::Normal:
-            ctx.pageHtml += page::questionBlock(n, equation(numText(m), u'-', numText(t)), page::answerBox(f, n, numText(d)));
+            ctx.pageHtml +=
+                page::questionBlock(n, equation(numText(m), u'-', numText(t)), page::answerBox(f, n, numText(d)));
             break;
-        case page::DisplayMode::Vertical:
-            ctx.pageHtml += verticalBlock(n, m, u'-', t, d);
-            break;
+        case page::DisplayMode::Vertical: ctx.pageHtml += verticalBlock(n, m, u'-', t, d); break;
         case page::DisplayMode::Max:
             // m - ☐ > d: the largest whole number that fits is t - 1.
             ctx.pageHtml += page::questionBlock(n, numText(m) + u'-',
@@ -268,7 +265,8 @@ void multiplicationDrill(PageContext& ctx) {
             ctx.pageHtml += page::questionBlock(n, equation(numText(dec.a), u'×', numText(dec.b)),
                                                 page::answerBox(f, n, numText(dec.result)));
         else
-            ctx.pageHtml += page::questionBlock(n, equation(numText(x), u'×', numText(y)), page::answerBox(f, n, numText(x * y)));
+            ctx.pageHtml +=
+                page::questionBlock(n, equation(numText(x), u'×', numText(y)), page::answerBox(f, n, numText(x * y)));
     }
     ctx.pageHtml += page::submitBlock();
 }
@@ -286,7 +284,8 @@ void divisionDrill(PageContext& ctx) {
             ctx.pageHtml += page::questionBlock(n, equation(numText(dec.result), u'÷', numText(dec.b)),
                                                 page::answerBox(f, n, numText(dec.a)));
         else
-            ctx.pageHtml += page::questionBlock(n, equation(numText(q * y), u'÷', numText(y)), page::answerBox(f, n, numText(q)));
+            ctx.pageHtml +=
+                page::questionBlock(n, equation(numText(q * y), u'÷', numText(y)), page::answerBox(f, n, numText(q)));
     }
     ctx.pageHtml += page::submitBlock();
 }

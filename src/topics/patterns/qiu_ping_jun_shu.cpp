@@ -19,8 +19,8 @@ QString averageText(const std::vector<int>& numbers) {
     const std::int64_t sum = std::accumulate(numbers.begin(), numbers.end(), std::int64_t{0});
     const auto n = static_cast<std::int64_t>(numbers.size());
     const std::int64_t magnitude = (200 * (sum < 0 ? -sum : sum) + n) / (2 * n);
-    QString text = (sum < 0 && magnitude != 0 ? QStringLiteral("-") : QString()) + numText(magnitude / 100) +
-                   u'.' + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    QString text = (sum < 0 && magnitude != 0 ? QStringLiteral("-") : QString()) + numText(magnitude / 100) + u'.' +
+                   QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
     if (text.endsWith(QStringLiteral("00"))) text.chop(3);
     if (text.contains(u'.') && text.endsWith(u'0')) text.chop(1);
     return text;

@@ -19,7 +19,9 @@ bool isMoneyCode(int number) { return numberStartsWith(number, u"78997"); }
 // Every "$" page starts from the interval page (empty for anything but 7797701 .. 7797703); the
 // rows after it replace or extend it.
 void intervalPage(PageContext& ctx) { ctx.pageHtml = sjjg(ctx.settings, ctx.random, ctx.tagNumber); }
-void conversionDrill(PageContext& ctx) { ctx.pageHtml += timeConversionQuestions(ctx.settings, ctx.random, ctx.tagNumber); }
+void conversionDrill(PageContext& ctx) {
+    ctx.pageHtml += timeConversionQuestions(ctx.settings, ctx.random, ctx.tagNumber);
+}
 // The clock panel lies over the page area; the page itself stays empty.
 void clockLesson(PageContext& ctx) { ctx.requests.showClockPanel = true; }
 void timePuzzles(PageContext& ctx) { ctx.pageHtml += timePuzzlePage(); }

@@ -21,16 +21,18 @@ QString intro(Page p) {
     switch (p) {
     case Page::Add:
         return QStringLiteral(
-            "钱数和钱数之间只有加减法运算，没有乘法运算。加法运算的应用题如：本子花了1元2角，铅笔花了1元3角，一共花了多钱？<br><br>");
+            "钱数和钱数之间只有加减法运算，没有乘法运算。加法运算的应用题如：本子花了1元2角，铅笔花了1元3角，一共花了多"
+            "钱？<br><br>");
     case Page::Change:
         return QStringLiteral(
-            "钱数和钱数之间只有加减法运算，没有乘法运算。减法运算的应用题如：1个本子1元2角，给营业员5元钱，营业员应该找回多少钱？<br><br>");
+            "钱数和钱数之间只有加减法运算，没有乘法运算。减法运算的应用题如：1个本子1元2角，给营业员5元钱，营业员应该找"
+            "回多少钱？<br><br>");
     case Page::Multiply:
         return QStringLiteral("涉及到钱的乘法运算应用题如：每个本子卖1元2角，小明买了7个本子，一共花了多钱？<br><br>");
     case Page::Divide:
-        return QStringLiteral("涉及到钱的除法运算应用题如：小明买了7个本子，一共花了7元7角，问一个本子卖多钱？<br><br>");
-    default:
-        return {};
+        return QStringLiteral(
+            "涉及到钱的除法运算应用题如：小明买了7个本子，一共花了7元7角，问一个本子卖多钱？<br><br>");
+    default: return {};
     }
 }
 
@@ -86,8 +88,8 @@ QString question(const page::PageSettings& settings, RandomSource& rng, Page p, 
         const int yuan = drawInt(rng, 0, row.priceYuanLimit - 1);
         const int jiao = drawInt(rng, 1, 9);
         // A price under one 元 is written without "0元".
-        const QString price = (yuan != 0 ? numText(yuan) + QStringLiteral("元") : QString()) + numText(jiao) +
-                              QStringLiteral("角");
+        const QString price =
+            (yuan != 0 ? numText(yuan) + QStringLiteral("元") : QString()) + numText(jiao) + QStringLiteral("角");
         return questionBlock(i, numText(row.note) + QStringLiteral("元 - ") + price + QStringLiteral(" = "),
                              moneyBoxes(settings, i, {row.note * 10 - money(yuan, jiao).jiao}));
     }

@@ -17,10 +17,12 @@ QString intro(Operation op) {
     switch (op) {
     case Operation::Add:
         return QStringLiteral(
-            "时间和时间之间只有加减法运算，没有乘法运算。加法运算的应用题如：小明周末上午做了1小时27分钟作业，下午做了1小时48分钟作业，问小明周末做了多长时间作业？<br><br>");
+            "时间和时间之间只有加减法运算，没有乘法运算。加法运算的应用题如：小明周末上午做了1小时27分钟作业，下午做了1"
+            "小时48分钟作业，问小明周末做了多长时间作业？<br><br>");
     case Operation::Subtract:
         return QStringLiteral(
-            "时间和时间之间只有加减法运算，没有乘法运算。减法运算的应用题如：小明做了3小时27分钟作业，语文做了1小时48分钟，问数学做了多长时间？<br><br>");
+            "时间和时间之间只有加减法运算，没有乘法运算。减法运算的应用题如：小明做了3小时27分钟作业，语文做了1小时48分"
+            "钟，问数学做了多长时间？<br><br>");
     case Operation::Multiply:
         return QStringLiteral(
             "乘法运算的应用题如：机床加工一个零件需要1小时27分钟，问加工5个这样的零件需要多长时间？<br><br>");
@@ -29,7 +31,8 @@ QString intro(Operation op) {
             "除法运算的应用题如：机床今天运转了9小时12分，一共加工了三个零件，问平均每个零件花费多长时间？<br><br>");
     case Operation::Ratio:
         return QStringLiteral(
-            "除法运算的应用题还有如：机床A加工一个零件需要3小时30分钟，机床B加工一个零件需要1小时10分钟，问机床B的工作效率是机床A的几倍？<br><br>");
+            "除法运算的应用题还有如：机床A加工一个零件需要3小时30分钟，机床B加工一个零件需要1小时10分钟，问机床B的工作"
+            "效率是机床A的几倍？<br><br>");
     }
     return {};
 }
@@ -103,7 +106,8 @@ QString question(const page::PageSettings& settings, RandomSource& rng, Operatio
 QString ShiJianJiSuan(const page::PageSettings& settings, RandomSource& random, int code) {
     if (code < static_cast<int>(Operation::Add) || code > static_cast<int>(Operation::Ratio)) return {};
     const auto op = static_cast<Operation>(code);
-    return page::questionPage(intro(op), settings.questionCount, [&](int i) { return question(settings, random, op, i); });
+    return page::questionPage(intro(op), settings.questionCount,
+                              [&](int i) { return question(settings, random, op, i); });
 }
 
 }  // namespace tf::topics

@@ -54,7 +54,8 @@ QString sjjg(const page::PageSettings& settings, RandomSource& random, int code)
         const QString text = numText(t.h1) + QStringLiteral("点") + numText(t.m1) +
                              (t.nextDay ? QStringLiteral("分 到 第二天") : QStringLiteral("分 到 ")) + numText(t.h2) +
                              QStringLiteral("点") + numText(t.m2) + QStringLiteral("分 的时间间隔 = ");
-        return page::questionBlock(n, text, page::answerBox(settings, n, numText(t.minutes())) + QStringLiteral("分钟"));
+        return page::questionBlock(n, text,
+                                   page::answerBox(settings, n, numText(t.minutes())) + QStringLiteral("分钟"));
     });
 }
 

@@ -18,7 +18,7 @@ enum class Conversion { HoursToMinutes, HoursToSeconds, MinutesToHours };
 struct Drill {
     int code;
     Conversion kind;
-    int low;   // hours, or total minutes for MinutesToHours
+    int low;  // hours, or total minutes for MinutesToHours
     int high;
 };
 
@@ -56,9 +56,9 @@ QString question(const page::PageSettings& settings, RandomSource& rng, const Dr
     }
     case Conversion::MinutesToHours: {
         const int total = drawInt(rng, d.low, d.high);
-        return page::questionBlock(n, numText(total) + QStringLiteral("分="),
-                                   page::twoBoxAnswer(settings, n, total / 60, QStringLiteral("小时"), total % 60,
-                                                      QStringLiteral("分")));
+        return page::questionBlock(
+            n, numText(total) + QStringLiteral("分="),
+            page::twoBoxAnswer(settings, n, total / 60, QStringLiteral("小时"), total % 60, QStringLiteral("分")));
     }
     }
     return {};
@@ -71,7 +71,8 @@ bool isTimeConversionCode(int code) { return drillFor(code) != nullptr; }
 QString timeConversionQuestions(const page::PageSettings& settings, RandomSource& random, int code) {
     const Drill* d = drillFor(code);
     if (!d) return {};
-    return page::questionPage(QString(), settings.questionCount, [&](int n) { return question(settings, random, *d, n); });
+    return page::questionPage(QString(), settings.questionCount,
+                              [&](int n) { return question(settings, random, *d, n); });
 }
 
 }  // namespace tf::topics

@@ -54,11 +54,8 @@ TEST_F(LevelGamePage, OperationNodesStartTheirGameTheGroupNodeDoesNot) {
         bool timer;
         int limit;
     } cases[] = {
-        {"q5111", "000", false, -1},
-        {"q511102", "511102", true, 10},
-        {"q511103", "511103", true, 10},
-        {"q511104", "511104", true, 31},
-        {"q511105", "511105", true, 31},
+        {"q5111", "000", false, -1},     {"q511102", "511102", true, 10}, {"q511103", "511103", true, 10},
+        {"q511104", "511104", true, 31}, {"q511105", "511105", true, 31},
     };
     for (const auto& c : cases) {
         form().Timer5->setEnabled(false);

@@ -24,7 +24,8 @@ protected:
 
     // One operand draw at the current bound of the running game.
     void scriptOperands(int a, int b) {
-        if (form().pageState.levelGameKind == QStringLiteral("511102") || form().pageState.levelGameKind == QStringLiteral("511103")) {
+        if (form().pageState.levelGameKind == QStringLiteral("511102") ||
+            form().pageState.levelGameKind == QStringLiteral("511103")) {
             draws->pushInt(2, game().levelOperandLimit - 1, a);
             draws->pushInt(1, a - 1, b);
         } else {
@@ -57,7 +58,8 @@ protected:
     }
     // Ten distinct addition or subtraction pairs valid at any bound from 10 on.
     void playLevelRight() {
-        static const int pairs[10][2] = {{2, 1}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {4, 3}, {5, 1}, {5, 2}, {5, 3}, {5, 4}};
+        static const int pairs[10][2] = {{2, 1}, {3, 1}, {3, 2}, {4, 1}, {4, 2},
+                                         {4, 3}, {5, 1}, {5, 2}, {5, 3}, {5, 4}};
         for (const auto& p : pairs) {
             scriptQuestion(p[0], p[1], 1);
             advance(form().levelGameInterval);
@@ -73,11 +75,9 @@ TEST_F(LevelGame, QuestionPageOfEachOperation) {
         const char* question;
         int answer;
     } cases[] = {
-        {"q511102", 7, 5, 2, "7+5", 12},
-        {"q511103", 7, 5, 0, "12-5", 7},
+        {"q511102", 7, 5, 2, "7+5", 12}, {"q511103", 7, 5, 0, "12-5", 7},
         {"q511103", 2, 1, 3, "3-1", 2},  // the offers run -1, 0, 1, 2
-        {"q511104", 4, 7, 3, "4×7", 28},
-        {"q511105", 4, 7, 1, "28÷7", 4},
+        {"q511104", 4, 7, 3, "4×7", 28}, {"q511105", 4, 7, 1, "28÷7", 4},
     };
     for (const auto& c : cases) {
         click(c.key);
@@ -120,7 +120,8 @@ TEST_F(LevelGame, RepeatedPairsAndProductsOverTheBoundAreDrawnAgain) {
             }
             draws->pushInt(0, 3, 0);
             advance(9000);
-            EXPECT_TRUE(body().contains(QString::fromUtf8(c.questions[q]))) << c.key << " " << q << "\n" << body().toStdString();
+            EXPECT_TRUE(body().contains(QString::fromUtf8(c.questions[q]))) << c.key << " " << q << "\n"
+                                                                            << body().toStdString();
             choose(rightRadio());
         }
         EXPECT_EQ(draws->remaining(), 0u) << c.key;
@@ -144,7 +145,8 @@ TEST_F(LevelGame, QuestionsComeAtThePaceAndTheCountdownRunsInStep) {
         form().pageMouseUp(QString::fromLatin1(c.radio), ActiveElement{});
         ASSERT_EQ(form().levelGameInterval, c.pace) << c.radio;
         for (const char* n : {"n1", "n2", "n3"})
-            EXPECT_EQ(form().page.checked(QString::fromLatin1(n)), QString::fromLatin1(n) == QString::fromLatin1(c.radio));
+            EXPECT_EQ(form().page.checked(QString::fromLatin1(n)),
+                      QString::fromLatin1(n) == QString::fromLatin1(c.radio));
 
         // The level was reset at the old pace: the first question still comes after 9 s.
         scriptQuestion(3, 1, 0);
@@ -270,7 +272,8 @@ TEST_F(LevelGame, PassedLevelsOfOneOperationSetTheBoundOfAnother) {
     }
     EXPECT_EQ(game().divLevel, 1);
     EXPECT_EQ(game().levelOperandLimit, 50);
-    EXPECT_EQ(body(), asBody(QStringLiteral("做好准备！第 2关开始了！<br><br><img src=g1.gif><br><br><img src=g2.gif>")));
+    EXPECT_EQ(body(),
+              asBody(QStringLiteral("做好准备！第 2关开始了！<br><br><img src=g1.gif><br><br><img src=g2.gif>")));
 
     // A new start puts the bound back but the level number continues.
     click("q511105");
@@ -284,10 +287,10 @@ TEST_F(LevelGame, InitnextGGAppliesTheRowsInOrder) {
     const struct {
         int add, sub, mul, div, before, after;
     } cases[] = {
-        {1, 0, 0, 0, 10, 20},  {0, 1, 0, 0, 10, 20}, {2, 0, 0, 0, 20, 50}, {0, 3, 0, 0, 10, 100},
-        {4, 0, 0, 0, 10, 200}, {5, 0, 0, 0, 77, 77},  // no row matches: the bound stays
-        {0, 0, 1, 0, 31, 50},  {1, 0, 2, 0, 31, 81},  // multiplication overrides addition
-        {0, 0, 2, 1, 31, 50},                         // division overrides multiplication
+        {1, 0, 0, 0, 10, 20},  {0, 1, 0, 0, 10, 20},  {2, 0, 0, 0, 20, 50},
+        {0, 3, 0, 0, 10, 100}, {4, 0, 0, 0, 10, 200}, {5, 0, 0, 0, 77, 77},  // no row matches: the bound stays
+        {0, 0, 1, 0, 31, 50},  {1, 0, 2, 0, 31, 81},                         // multiplication overrides addition
+        {0, 0, 2, 1, 31, 50},                                                // division overrides multiplication
         {0, 0, 1, 2, 31, 81},  {0, 0, 3, 0, 81, 81},  {2, 0, 3, 3, 81, 50},
     };
     for (const auto& c : cases) {

@@ -2,14 +2,14 @@
 // Whole pages of the four drills, clicked through the dispatch with seeded random sources:
 // every question keeps to its node's bounds, no ordered pair repeats, and the answer carried in
 // each box's tag (read back from the document model) is right.
-#include "support/page_reading.h"
 #include "platform/headless/headless_session.h"
 #include "platform/number_text.h"
+#include "support/page_reading.h"
 #include "support/qstring_printer.h"
 
+#include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
@@ -34,8 +34,8 @@ struct Question {
 class SeededPages : public ::testing::Test {
 protected:
     // A fresh run seeded with `seed`; clicks the node with `tag` on the tab with a count of 50.
-    std::vector<PageInput> click(int tab, const QString& tag, std::uint64_t seed, DisplayMode mode = DisplayMode::Normal,
-                                 int places = 1) {
+    std::vector<PageInput> click(int tab, const QString& tag, std::uint64_t seed,
+                                 DisplayMode mode = DisplayMode::Normal, int places = 1) {
         session = std::make_unique<headless::HeadlessSession>(dir.path(), std::make_unique<Mt19937Random>(seed));
         Form1& f = session->form;
         f.TabStrip1_Click(tab);
@@ -230,9 +230,15 @@ void expectFactorPair(const FactorNode& node, int x, int y, std::set<std::pair<i
 }
 
 const FactorNode kMultiplicationNodes[] = {
-    {81, 0, Digits::BothOne},          {100, 0, Digits::OneByTwo},      {250, 100, Digits::OneByTwo},
-    {251, 100, Digits::BothTwo},       {500, 250, Digits::OneByTwo},    {501, 250, Digits::BothTwo},
-    {1000, 500, Digits::BothAtLeastTwo}, {5000, 1000, Digits::BothAtLeastTwo}, {10000, 5000, Digits::BothAtLeastTwo},
+    {81, 0, Digits::BothOne},
+    {100, 0, Digits::OneByTwo},
+    {250, 100, Digits::OneByTwo},
+    {251, 100, Digits::BothTwo},
+    {500, 250, Digits::OneByTwo},
+    {501, 250, Digits::BothTwo},
+    {1000, 500, Digits::BothAtLeastTwo},
+    {5000, 1000, Digits::BothAtLeastTwo},
+    {10000, 5000, Digits::BothAtLeastTwo},
 };
 
 const FactorNode kDivisionNodes[] = {
@@ -248,12 +254,13 @@ TEST_F(SeededPages, MultiplicationAndDivisionFitTheirNodeInAnyDisplayMode) {
                                          : std::vector(std::begin(kDivisionNodes), std::end(kDivisionNodes));
         for (const FactorNode& node : nodes)
             for (int seed = 1; seed <= kSeeds; ++seed) {
-                SCOPED_TRACE(QString(head + QString::number(node.bound)).toStdString() + " seed " + std::to_string(seed));
+                SCOPED_TRACE(QString(head + QString::number(node.bound)).toStdString() + " seed " +
+                             std::to_string(seed));
                 // These drills have one layout: the toolbar's mode must not change them.
                 const auto mode = static_cast<DisplayMode>(seed % 3);
                 std::set<std::pair<int, int>> pairs;
-                for (const Question& q : questions(click(kArithmeticTab, head + QString::number(node.bound), seed, mode), 50,
-                                                   false)) {
+                for (const Question& q :
+                     questions(click(kArithmeticTab, head + QString::number(node.bound), seed, mode), 50, false)) {
                     const auto m = kNormalQuestion.match(q.text);
                     ASSERT_TRUE(m.hasMatch()) << q.text.toStdString();
                     ASSERT_EQ(m.captured(2), QString(head));
@@ -284,11 +291,12 @@ TEST_F(SeededPages, DecimalAdditionSubtractionAndMultiplicationUseOneNonZeroTent
     const struct {
         QChar head;
         int bound;
-    } nodes[] = {{u'+', 10}, {u'+', 100}, {u'+', 5000}, {u'-', 10}, {u'-', 500}, {u'-', 5000},
-                 {u'×', 81}, {u'×', 251}, {u'×', 10000}};
+    } nodes[] = {{u'+', 10},   {u'+', 100}, {u'+', 5000}, {u'-', 10},   {u'-', 500},
+                 {u'-', 5000}, {u'×', 81},  {u'×', 251},  {u'×', 10000}};
     for (const auto& node : nodes)
         for (int seed = 1; seed <= kSeeds; ++seed) {
-            SCOPED_TRACE(QString(node.head + QString::number(node.bound)).toStdString() + " seed " + std::to_string(seed));
+            SCOPED_TRACE(QString(node.head + QString::number(node.bound)).toStdString() + " seed " +
+                         std::to_string(seed));
             // The decimal tab always uses the normal layout.
             const auto mode = static_cast<DisplayMode>(seed % 3);
             std::set<std::pair<int, int>> pairs;
@@ -325,8 +333,8 @@ TEST_F(SeededPages, DecimalDivisionIsExactWithTheChosenPlaces) {
                 SCOPED_TRACE("÷" + std::to_string(node.bound) + " places " + std::to_string(places) + " seed " +
                              std::to_string(seed));
                 std::set<std::pair<int, int>> pairs;
-                for (const Question& q : questions(click(kDecimalTab, QStringLiteral("÷") + QString::number(node.bound), seed,
-                                                         DisplayMode::Normal, places),
+                for (const Question& q : questions(click(kDecimalTab, QStringLiteral("÷") + QString::number(node.bound),
+                                                         seed, DisplayMode::Normal, places),
                                                    50, false)) {
                     const auto m = kNormalQuestion.match(q.text);
                     ASSERT_TRUE(m.hasMatch()) << q.text.toStdString();
@@ -341,7 +349,8 @@ TEST_F(SeededPages, DecimalDivisionIsExactWithTheChosenPlaces) {
                     EXPECT_LE(decimalPlaces(dividend), 2 * places);
                     EXPECT_NEAR(dividend.toDouble(), quotient.toDouble() * divisor.toDouble(), 1e-7);
                     // The whole parts are the drawn factors and keep to the node.
-                    expectFactorPair(node, static_cast<int>(quotient.toDouble()), static_cast<int>(divisor.toDouble()), pairs);
+                    expectFactorPair(node, static_cast<int>(quotient.toDouble()), static_cast<int>(divisor.toDouble()),
+                                     pairs);
                 }
             }
 }

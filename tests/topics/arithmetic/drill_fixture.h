@@ -17,7 +17,8 @@ protected:
     QString build(page::Family drill, int bound, int count = 1) {
         form().defaultTiCount = count;
         const page::PageSettings settings = form().pageSettings();
-        page::PageContext ctx{settings, catalogue::TopicNode{}, QString(), bound, form().tab(), *draws, QString(), QString(), {}};
+        page::PageContext ctx{
+            settings, catalogue::TopicNode{}, QString(), bound, form().tab(), *draws, QString(), QString(), {}};
         drill(ctx);
         EXPECT_EQ(draws->remaining(), 0u) << "scripted draws left over";
         return ctx.pageHtml;
@@ -48,7 +49,8 @@ protected:
 
 // The page pieces as literal text, to compare against what the families build.
 inline QString styledBox(int n, const QString& tag) {
-    return QStringLiteral(" <input class=text  style='height:21;font-size:12pt'  name=answer%1 type=text size=7 tag=%2>")
+    return QStringLiteral(
+               " <input class=text  style='height:21;font-size:12pt'  name=answer%1 type=text size=7 tag=%2>")
         .arg(n)
         .arg(tag);
 }

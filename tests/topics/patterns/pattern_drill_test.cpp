@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page/page_format.h"
 #include "topics/patterns/pattern_drill.h"
+#include "page/page_format.h"
 #include "support/family_page.h"
 #include "support/session_fixture.h"
 
@@ -33,14 +33,12 @@ TEST_F(PatternDrill, EachLevelHidesOneTermOfItsRule) {
         int hidden;
         std::vector<int> terms;
     } cases[] = {
-        {"q91", 4, 3, {5, 6, 7, 8, 9, 10, 11, 12}},      // k + a
-        {"q92", 4, 3, {6, 8, 10, 12, 14, 16, 18, 20}},   // 2k + a
-        {"q93", 4, 3, {7, 10, 13, 16, 19, 22, 25, 28}},  // 3k + a
-        {"q94", 4, 3, {9, 14, 19, 24, 29, 34, 39, 44}},  // (a + 1)k + a
-        {"q94", 2, 2, {5, 8, 11, 14, 17, 20, 23, 26}},
-        {"q95", 4, 3, {5, 8, 13, 20, 29, 40, 53, 68}},   // k² + a
-        {"q95", 9, 7, {10, 13, 18, 25, 34, 45, 58, 73}},
-        {"q91", 2, 2, {3, 4, 5, 6, 7, 8, 9, 10}},
+        {"q91", 4, 3, {5, 6, 7, 8, 9, 10, 11, 12}},                                                      // k + a
+        {"q92", 4, 3, {6, 8, 10, 12, 14, 16, 18, 20}},                                                   // 2k + a
+        {"q93", 4, 3, {7, 10, 13, 16, 19, 22, 25, 28}},                                                  // 3k + a
+        {"q94", 4, 3, {9, 14, 19, 24, 29, 34, 39, 44}},                                                  // (a + 1)k + a
+        {"q94", 2, 2, {5, 8, 11, 14, 17, 20, 23, 26}},   {"q95", 4, 3, {5, 8, 13, 20, 29, 40, 53, 68}},  // k² + a
+        {"q95", 9, 7, {10, 13, 18, 25, 34, 45, 58, 73}}, {"q91", 2, 2, {3, 4, 5, 6, 7, 8, 9, 10}},
         {"q92", 9, 7, {11, 13, 15, 17, 19, 21, 23, 25}},
     };
     form().defaultTiCount = 1;
@@ -60,9 +58,9 @@ TEST_F(PatternDrill, TheHiddenTermIsNeverTheFirstOrTheLast) {
     draws->push(0.0);
     draws->push(0.999999);
     draws->push(0.999999);
-    EXPECT_EQ(familyPage(form(), QStringLiteral("q91"), topics::patternDrill, *draws),
-              line(1, {3, 4, 5, 6, 7, 8, 9, 10}, 2) + line(2, {10, 11, 12, 13, 14, 15, 16, 17}, 7) +
-                  page::submitBlock());
+    EXPECT_EQ(
+        familyPage(form(), QStringLiteral("q91"), topics::patternDrill, *draws),
+        line(1, {3, 4, 5, 6, 7, 8, 9, 10}, 2) + line(2, {10, 11, 12, 13, 14, 15, 16, 17}, 7) + page::submitBlock());
 }
 
 TEST_F(PatternDrill, GroupNodeShowsOnlyTheHint) {

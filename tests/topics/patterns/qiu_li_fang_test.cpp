@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page/page_format.h"
 #include "topics/patterns/qiu_li_fang.h"
+#include "page/page_format.h"
 #include "support/session_fixture.h"
 
 namespace tf {
@@ -29,9 +29,8 @@ TEST_F(QiuLiFangTest, TenQuestionsInCountingOrderWhateverTheQuestionCount) {
             for (int i = 1; i <= 10; ++i) {
                 const int n = c.first + i - 1;
                 const int answer = c.power == 2 ? n * n : n * n * n;
-                expected += page::questionBlock(
-                    i, QString::number(n) + QString::fromUtf8(c.word),
-                    page::answerBox(form().pageSettings(), i, QString::number(answer)));
+                expected += page::questionBlock(i, QString::number(n) + QString::fromUtf8(c.word),
+                                                page::answerBox(form().pageSettings(), i, QString::number(answer)));
             }
             expected += page::submitBlock();
             EXPECT_EQ(QiuLiFang(form().pageSettings(), c.code), expected) << c.code << " count " << count;
@@ -41,9 +40,13 @@ TEST_F(QiuLiFangTest, TenQuestionsInCountingOrderWhateverTheQuestionCount) {
 
 TEST_F(QiuLiFangTest, EndsOfTheTables) {
     const QString second = QiuLiFang(form().pageSettings(), 7598902);
-    EXPECT_TRUE(second.contains(QStringLiteral("第1题：11的平方 = ") + page::answerBox(form().pageSettings(), 1, QStringLiteral("121"))));
-    EXPECT_TRUE(second.contains(QStringLiteral("第10题：20的平方 = ") + page::answerBox(form().pageSettings(), 10, QStringLiteral("400"))));
-    EXPECT_TRUE(QiuLiFang(form().pageSettings(), 7598903).contains(QStringLiteral("10的立方 = ") + page::answerBox(form().pageSettings(), 10, QStringLiteral("1000"))));
+    EXPECT_TRUE(second.contains(QStringLiteral("第1题：11的平方 = ") +
+                                page::answerBox(form().pageSettings(), 1, QStringLiteral("121"))));
+    EXPECT_TRUE(second.contains(QStringLiteral("第10题：20的平方 = ") +
+                                page::answerBox(form().pageSettings(), 10, QStringLiteral("400"))));
+    EXPECT_TRUE(QiuLiFang(form().pageSettings(), 7598903)
+                    .contains(QStringLiteral("10的立方 = ") +
+                              page::answerBox(form().pageSettings(), 10, QStringLiteral("1000"))));
     EXPECT_EQ(QiuLiFang(form().pageSettings(), 7598904), page::submitBlock());
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page/page_format.h"
 #include "topics/patterns/qiu_ping_jun_shu.h"
+#include "page/page_format.h"
 #include "support/session_fixture.h"
 
 namespace tf {
@@ -18,11 +18,11 @@ TEST(AverageText, TwoDecimalsRoundedHalfUpWithoutTrailingZeros) {
         {{10, 20, 30, 41}, "25.25"},
         {{10, 20, 30, 40}, "25"},
         {{3, 4, 5, 6, 7}, "5"},
-        {{10, 20, 21, 51}, "25.5"},   // 25.50 loses its last zero
-        {{12, 14, 15}, "13.67"},      // 13.666.. rounds up
+        {{10, 20, 21, 51}, "25.5"},  // 25.50 loses its last zero
+        {{12, 14, 15}, "13.67"},     // 13.666.. rounds up
         {{3, 3, 5}, "3.67"},
         {{47, 47, 46}, "46.67"},
-        {{3, 4, 5, 6, 4}, "4.4"},     // 4.40
+        {{3, 4, 5, 6, 4}, "4.4"},  // 4.40
         {{3, 3, 3, 4}, "3.25"},
         {{3, 3, 3, 3, 4}, "3.2"},
         {{1, 2}, "1.5"},
@@ -64,7 +64,8 @@ TEST_F(QiuPingJunShuTest, LessonOpensInTheSecondViewOtherCodesGiveNothing) {
     form().TabStrip1_Click(3);  // "规律运算"
     form().TreeView1_NodeClick(QStringLiteral("q7727701"));
     EXPECT_EQ(session->pageView.front, PageArea::Browser2);
-    EXPECT_TRUE(session->pageView.log.contains(QStringLiteral("second ") + session->folder.absolutePath(QStringLiteral("zimu/平均数.htm"))));
+    EXPECT_TRUE(session->pageView.log.contains(QStringLiteral("second ") +
+                                               session->folder.absolutePath(QStringLiteral("zimu/平均数.htm"))));
     for (int code : {77277, 7727705}) EXPECT_TRUE(buildFor(code, QiuPingJunShu).isEmpty()) << code;
 }
 

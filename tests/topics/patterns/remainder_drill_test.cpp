@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page/page_format.h"
 #include "topics/patterns/remainder_drill.h"
+#include "page/page_format.h"
 #include "support/family_page.h"
 #include "support/session_fixture.h"
 
@@ -23,11 +23,8 @@ TEST_F(RemainderDrill, QuestionShowsDividendDivisorAndTheRemainderInItsBox) {
     } cases[] = {
         {"q7597501", 3, 10, 3, 2, 1},  // the smallest dividend leaves one divisor
         {"q7597501", 3, 10, 6, 3, 0},  // a remainder of 0 is a fair question
-        {"q7597501", 3, 10, 10, 9, 1},
-        {"q7597502", 9, 26, 26, 25, 1},
-        {"q7597502", 9, 26, 9, 4, 1},
-        {"q7597503", 25, 104, 104, 2, 0},
-        {"q7597503", 25, 104, 25, 7, 4},
+        {"q7597501", 3, 10, 10, 9, 1},    {"q7597502", 9, 26, 26, 25, 1},  {"q7597502", 9, 26, 9, 4, 1},
+        {"q7597503", 25, 104, 104, 2, 0}, {"q7597503", 25, 104, 25, 7, 4},
     };
     form().defaultTiCount = 1;
     for (const auto& c : cases) {
@@ -45,8 +42,9 @@ TEST_F(RemainderDrill, QuestionShowsDividendDivisorAndTheRemainderInItsBox) {
 TEST_F(RemainderDrill, DivisorIsAlwaysBelowTheDividendAndDividendInTheLevelRange) {
     Mt19937Random random(11);
     form().defaultTiCount = 50;
-    const QRegularExpression question(QStringLiteral("第(\\d+)题：(\\d+)除以(\\d+)的余数= .*?name=answer(\\d+) "
-                                                     "type=text size=7 tag=(\\d+)>"));
+    const QRegularExpression question(
+        QStringLiteral("第(\\d+)题：(\\d+)除以(\\d+)的余数= .*?name=answer(\\d+) "
+                       "type=text size=7 tag=(\\d+)>"));
     const struct {
         const char* key;
         int lo, hi;

@@ -10,12 +10,12 @@
 namespace tf {
 namespace {
 
-using topics::RenMinBi;
 using testing::box;
 using testing::questionText;
+using topics::RenMinBi;
 
-constexpr int kYuanToJiao = 7899701, kJiaoToYuan = 7899702, kAdd = 7899703, kChange = 7899704,
-              kMultiply = 7899705, kDivide = 7899706;
+constexpr int kYuanToJiao = 7899701, kJiaoToYuan = 7899702, kAdd = 7899703, kChange = 7899704, kMultiply = 7899705,
+              kDivide = 7899706;
 
 struct Draw {
     int lo, hi, value;
@@ -31,12 +31,16 @@ protected:
 TEST_F(RenMinBiTest, AdditionPageMarkupIsExact) {
     form().defaultTiCount = 1;
     script({{1, 15, 3}, {1, 9, 7}, {1, 15, 2}, {1, 9, 5}});
-    EXPECT_EQ(RenMinBi(form().pageSettings(), *draws, kAdd),
-              QStringLiteral("钱数和钱数之间只有加减法运算，没有乘法运算。加法运算的应用题如：本子花了1元2角，铅笔花了1元3角，一共花了多钱？<br><br>"
-                             "第1题：3元7角 + 2元5角 = "
-                             " <input class=text  style='height:21;font-size:12pt'  name=answerleft1 type=text size=7 tag=6>元"
-                             " <input class=text  style='height:21;font-size:12pt'  name=answerright1 type=text size=7 tag=2>角<br><br>"
-                             "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button name=finish type=button size=7 value=提交答案 tag=十><br><br>"));
+    EXPECT_EQ(
+        RenMinBi(form().pageSettings(), *draws, kAdd),
+        QStringLiteral(
+            "钱数和钱数之间只有加减法运算，没有乘法运算。加法运算的应用题如：本子花了1元2角，铅笔花了1元3角，一共花了多"
+            "钱？<br><br>"
+            "第1题：3元7角 + 2元5角 = "
+            " <input class=text  style='height:21;font-size:12pt'  name=answerleft1 type=text size=7 tag=6>元"
+            " <input class=text  style='height:21;font-size:12pt'  name=answerright1 type=text size=7 tag=2>角<br><br>"
+            "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button name=finish "
+            "type=button size=7 value=提交答案 tag=十><br><br>"));
 }
 
 TEST_F(RenMinBiTest, ScriptedDrawsGiveQuestionAndBoxes) {
@@ -50,8 +54,18 @@ TEST_F(RenMinBiTest, ScriptedDrawsGiveQuestionAndBoxes) {
     } cases[] = {
         {"yuan to jiao", kYuanToJiao, {{1, 15, 3}, {1, 9, 7}}, "3元7角 = ", "37", ""},
         {"jiao to yuan", kJiaoToYuan, {{1, 15, 15}, {1, 9, 9}}, "159角 = ", "15", "9"},
-        {"addition without carry", kAdd, {{1, 15, 1}, {1, 9, 2}, {1, 15, 1}, {1, 9, 3}}, "1元2角 + 1元3角 = ", "2", "5"},
-        {"addition carrying to 0 jiao", kAdd, {{1, 15, 1}, {1, 9, 5}, {1, 15, 2}, {1, 9, 5}}, "1元5角 + 2元5角 = ", "4", "0"},
+        {"addition without carry",
+         kAdd,
+         {{1, 15, 1}, {1, 9, 2}, {1, 15, 1}, {1, 9, 3}},
+         "1元2角 + 1元3角 = ",
+         "2",
+         "5"},
+        {"addition carrying to 0 jiao",
+         kAdd,
+         {{1, 15, 1}, {1, 9, 5}, {1, 15, 2}, {1, 9, 5}},
+         "1元5角 + 2元5角 = ",
+         "4",
+         "0"},
         {"multiplication to whole yuan", kMultiply, {{1, 15, 1}, {1, 9, 5}, {2, 13, 4}}, "1元5角 × 4 = ", "6", "0"},
         {"largest multiplication", kMultiply, {{1, 15, 15}, {1, 9, 9}, {2, 13, 13}}, "15元9角 × 13 = ", "206", "7"},
         {"division", kDivide, {{1, 15, 1}, {1, 9, 7}, {2, 13, 4}}, "6元8角 ÷ 4 = ", "1", "7"},
@@ -91,16 +105,11 @@ TEST_F(RenMinBiTest, ChangePageHasTenQuestionsWithTheirNotes) {
         const char* yuan;
         const char* jiao;
     } rows[] = {
-        {4, 0, 3, "5元 - 3角 = ", "4", "7"},
-        {4, 2, 3, "5元 - 2元3角 = ", "2", "7"},
-        {4, 4, 9, "5元 - 4元9角 = ", "0", "1"},
-        {9, 0, 1, "10元 - 1角 = ", "9", "9"},
-        {9, 9, 5, "10元 - 9元5角 = ", "0", "5"},
-        {9, 5, 5, "10元 - 5元5角 = ", "4", "5"},
-        {49, 49, 9, "50元 - 49元9角 = ", "0", "1"},
-        {49, 0, 2, "50元 - 2角 = ", "49", "8"},
-        {99, 99, 1, "100元 - 99元1角 = ", "0", "9"},
-        {99, 37, 4, "100元 - 37元4角 = ", "62", "6"},
+        {4, 0, 3, "5元 - 3角 = ", "4", "7"},         {4, 2, 3, "5元 - 2元3角 = ", "2", "7"},
+        {4, 4, 9, "5元 - 4元9角 = ", "0", "1"},      {9, 0, 1, "10元 - 1角 = ", "9", "9"},
+        {9, 9, 5, "10元 - 9元5角 = ", "0", "5"},     {9, 5, 5, "10元 - 5元5角 = ", "4", "5"},
+        {49, 49, 9, "50元 - 49元9角 = ", "0", "1"},  {49, 0, 2, "50元 - 2角 = ", "49", "8"},
+        {99, 99, 1, "100元 - 99元1角 = ", "0", "9"}, {99, 37, 4, "100元 - 37元4角 = ", "62", "6"},
     };
     for (const auto& r : rows) script({{0, r.maxPriceYuan, r.priceYuan}, {1, 9, r.priceJiao}});
     form().defaultTiCount = 20;  // the change page ignores the setting
@@ -173,7 +182,8 @@ TEST_F(RenMinBiTest, SeededPagesStayInRangeAndAnswerTheirQuestions) {
 }
 
 TEST_F(RenMinBiTest, OtherCodesGiveAnEmptyTextWithoutDrawing) {
-    for (int code : {78997, 7899700, 7899707, 7234701, 71}) EXPECT_TRUE(RenMinBi(form().pageSettings(), *draws, code).isEmpty()) << code;
+    for (int code : {78997, 7899700, 7899707, 7234701, 71})
+        EXPECT_TRUE(RenMinBi(form().pageSettings(), *draws, code).isEmpty()) << code;
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 namespace tf {
 namespace {
 
-using topics::ShiJianJiSuan;
 using testing::box;
 using testing::questionText;
+using topics::ShiJianJiSuan;
 
 constexpr int kAdd = 7234701, kSubtract = 7234702, kMultiply = 7234703, kDivide = 7234704, kRatio = 7234705;
 
@@ -30,12 +30,15 @@ protected:
 TEST_F(ShiJianJiSuanTest, DurationPageMarkupIsExact) {
     form().defaultTiCount = 1;
     script({{1, 15, 1}, {1, 59, 27}, {1, 15, 5}});
-    EXPECT_EQ(ShiJianJiSuan(form().pageSettings(), *draws, kMultiply),
-              QStringLiteral("乘法运算的应用题如：机床加工一个零件需要1小时27分钟，问加工5个这样的零件需要多长时间？<br><br>"
-                             "第1题：1小时27分 × 5 = "
-                             " <input class=text  style='height:21;font-size:12pt'  name=answerleft1 type=text size=7 tag=7>小时"
-                             " <input class=text  style='height:21;font-size:12pt'  name=answerright1 type=text size=7 tag=15>分<br><br>"
-                             "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button name=finish type=button size=7 value=提交答案 tag=十><br><br>"));
+    EXPECT_EQ(
+        ShiJianJiSuan(form().pageSettings(), *draws, kMultiply),
+        QStringLiteral(
+            "乘法运算的应用题如：机床加工一个零件需要1小时27分钟，问加工5个这样的零件需要多长时间？<br><br>"
+            "第1题：1小时27分 × 5 = "
+            " <input class=text  style='height:21;font-size:12pt'  name=answerleft1 type=text size=7 tag=7>小时"
+            " <input class=text  style='height:21;font-size:12pt'  name=answerright1 type=text size=7 tag=15>分<br><br>"
+            "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button name=finish "
+            "type=button size=7 value=提交答案 tag=十><br><br>"));
 }
 
 TEST_F(ShiJianJiSuanTest, ScriptedDrawsGiveQuestionAndBoxes) {
@@ -49,7 +52,12 @@ TEST_F(ShiJianJiSuanTest, ScriptedDrawsGiveQuestionAndBoxes) {
         const char* minutes;  // tag of answerright1
     } cases[] = {
         {"addition carries an hour", kAdd, sumDraws, "1小时48分 + 2小时27分 = ", "4", "15"},
-        {"addition without carry", kAdd, {{1, 15, 15}, {1, 59, 1}, {1, 15, 15}, {1, 59, 58}}, "15小时1分 + 15小时58分 = ", "30", "59"},
+        {"addition without carry",
+         kAdd,
+         {{1, 15, 15}, {1, 59, 1}, {1, 15, 15}, {1, 59, 58}},
+         "15小时1分 + 15小时58分 = ",
+         "30",
+         "59"},
         {"subtraction shows the carried sum", kSubtract, sumDraws, "4小时15分 - 2小时27分 = ", "1", "48"},
         {"multiplication", kMultiply, {{1, 15, 15}, {1, 59, 59}, {1, 15, 15}}, "15小时59分 × 15 = ", "239", "45"},
         {"multiplication by one", kMultiply, {{1, 15, 3}, {1, 59, 5}, {1, 15, 1}}, "3小时5分 × 1 = ", "3", "5"},
@@ -140,7 +148,8 @@ TEST_F(ShiJianJiSuanTest, SeededPagesStayInRangeAndAnswerTheirQuestions) {
                 EXPECT_TRUE(minutesTag.toInt() >= 0 && minutesTag.toInt() <= 59);
                 if (code == kAdd || code == kSubtract) {
                     const int second = minutesOf(m.captured(4), m.captured(5));
-                    EXPECT_TRUE(m.captured(4).toInt() >= 1 && m.captured(4).toInt() <= 15 && m.captured(5).toInt() >= 1);
+                    EXPECT_TRUE(m.captured(4).toInt() >= 1 && m.captured(4).toInt() <= 15 &&
+                                m.captured(5).toInt() >= 1);
                     if (code == kAdd) {
                         EXPECT_TRUE(m.captured(1).toInt() >= 1 && firstMinutes >= 1);
                         EXPECT_EQ(answer, first + second);
@@ -164,7 +173,8 @@ TEST_F(ShiJianJiSuanTest, SeededPagesStayInRangeAndAnswerTheirQuestions) {
 }
 
 TEST_F(ShiJianJiSuanTest, OtherCodesGiveAnEmptyText) {
-    for (int code : {72347, 7234700, 7234706, 7797701, 7899701}) EXPECT_TRUE(ShiJianJiSuan(form().pageSettings(), *draws, code).isEmpty()) << code;
+    for (int code : {72347, 7234700, 7234706, 7797701, 7899701})
+        EXPECT_TRUE(ShiJianJiSuan(form().pageSettings(), *draws, code).isEmpty()) << code;
 }
 
 }  // namespace

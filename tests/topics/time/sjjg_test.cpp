@@ -9,9 +9,9 @@
 namespace tf {
 namespace {
 
-using topics::sjjg;
 using testing::box;
 using testing::questionText;
+using topics::sjjg;
 
 constexpr int kEasy = 7797701, kMedium = 7797702, kHard = 7797703;
 
@@ -43,8 +43,9 @@ TEST_F(SjjgTest, ScriptedTimesGiveTheirInterval) {
         EXPECT_EQ(box(page, "answer", 1).tag, QString::fromUtf8(c.minutes));
         EXPECT_EQ(box(page, "answer", 1).unit, QStringLiteral("分钟"));
         EXPECT_TRUE(page.startsWith(QStringLiteral("第1题：")));  // no intro line
-        EXPECT_TRUE(page.endsWith(QStringLiteral("分钟<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; "
-                                                 "<input class=button name=finish type=button size=7 value=提交答案 tag=十><br><br>")));
+        EXPECT_TRUE(page.endsWith(
+            QStringLiteral("分钟<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; "
+                           "<input class=button name=finish type=button size=7 value=提交答案 tag=十><br><br>")));
     }
 }
 

@@ -10,9 +10,9 @@
 namespace tf {
 namespace {
 
-using topics::timeConversionQuestions;
 using testing::box;
 using testing::questionText;
+using topics::timeConversionQuestions;
 
 struct Draw {
     int lo, hi, value;
@@ -28,7 +28,8 @@ TEST_F(TimeConversionTest, MinutesToHoursQuestionMarkupIsExact) {
         "<br><br>第3题：130分="
         " <input class=text  style='height:21;font-size:12pt'  name=answerleft3 type=text size=7 tag=2>小时"
         " <input class=text  style='height:21;font-size:12pt'  name=answerright3 type=text size=7 tag=10>分<br><br>"
-        "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button name=finish type=button size=7 value=提交答案 tag=十><br><br>")))
+        "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button name=finish "
+        "type=button size=7 value=提交答案 tag=十><br><br>")))
         << page.toStdString();
     EXPECT_TRUE(page.startsWith(QStringLiteral("第1题：61分=")));
 }
@@ -38,7 +39,7 @@ TEST_F(TimeConversionTest, ScriptedDrawsGiveQuestionAndAnswer) {
         int code;
         std::vector<Draw> draws;
         const char* question;
-        const char* box;   // "answer" or "answerleft"
+        const char* box;  // "answer" or "answerleft"
         const char* tag;
         const char* unit;
         const char* minutesTag;  // answerright, for the minutes-to-hours drills
@@ -114,7 +115,8 @@ TEST_F(TimeConversionTest, SeededPagesNeverAskForZeroAndAnswerTheirQuestions) {
 }
 
 TEST_F(TimeConversionTest, OtherCodesBuildNothing) {
-    for (int code : {70, 77, 78, 7}) EXPECT_TRUE(timeConversionQuestions(form().pageSettings(), *draws, code).isEmpty()) << code;
+    for (int code : {70, 77, 78, 7})
+        EXPECT_TRUE(timeConversionQuestions(form().pageSettings(), *draws, code).isEmpty()) << code;
 }
 
 }  // namespace

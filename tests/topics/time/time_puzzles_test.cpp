@@ -3,9 +3,9 @@
 
 #include "support/qstring_printer.h"
 
+#include <gtest/gtest.h>
 #include <QMap>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace tf {
 namespace {
@@ -60,7 +60,8 @@ TEST(TimePuzzles, BuiltinTextHasTwoOrMorePuzzlesPerGradeEachWithAnAnswer) {
         EXPECT_GE(puzzles.value(g).size(), 2) << g.toStdString();
         EXPECT_EQ(puzzles.value(g), answers.value(g)) << g.toStdString();
     }
-    for (const QString& g : puzzles.keys()) EXPECT_TRUE(grades.contains(g)) << "puzzle outside a grade: " << g.toStdString();
+    for (const QString& g : puzzles.keys())
+        EXPECT_TRUE(grades.contains(g)) << "puzzle outside a grade: " << g.toStdString();
     const QString page = timePuzzlePage();
     EXPECT_FALSE(page.contains(u'\r'));
     EXPECT_FALSE(page.contains(QStringLiteral("答案=")));

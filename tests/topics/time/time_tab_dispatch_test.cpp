@@ -78,7 +78,8 @@ TEST_F(TimeTabClick, EveryNodeOfTheTabBuildsItsPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         const QString body = click(c.key);
-        EXPECT_TRUE(body.startsWith(QStringLiteral("<font size=3>") + QString::fromUtf8(c.opening))) << body.toStdString();
+        EXPECT_TRUE(body.startsWith(QStringLiteral("<font size=3>") + QString::fromUtf8(c.opening)))
+            << body.toStdString();
         EXPECT_TRUE(body.endsWith(QStringLiteral("</font>")));
         EXPECT_EQ(testing::questionCount(body), c.questions);
         if (c.questions > 0) {
