@@ -6,9 +6,9 @@
 #include "topics/patterns/pattern_drill.h"
 #include "topics/patterns/pattern_tree.h"
 #include "topics/patterns/picture_compare.h"
-#include "topics/patterns/qiu_bu_shu.h"
-#include "topics/patterns/qiu_li_fang.h"
-#include "topics/patterns/qiu_ping_jun_shu.h"
+#include "topics/patterns/complements.h"
+#include "topics/patterns/squares_and_cubes.h"
+#include "topics/patterns/averages.h"
 #include "topics/patterns/remainder_drill.h"
 
 namespace tf::topics {

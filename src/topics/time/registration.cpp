@@ -2,9 +2,9 @@
 // The tab "时间转换": conversions, the clock, time puzzles, intervals, durations and money.
 #include "marking/marking_rules.h"
 #include "topics/all_topics.h"
-#include "topics/time/ren_min_bi.h"
-#include "topics/time/shi_jian_ji_suan.h"
-#include "topics/time/sjjg.h"
+#include "topics/time/money.h"
+#include "topics/time/durations.h"
+#include "topics/time/time_intervals.h"
 #include "topics/time/time_conversion.h"
 #include "topics/time/time_puzzle_rule.h"
 #include "topics/time/time_puzzles.h"

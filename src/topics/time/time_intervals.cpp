@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "topics/time/sjjg.h"
+#include "topics/time/time_intervals.h"
 
 #include "page/page_format.h"
 #include "platform/number_text.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "topics/patterns/qiu_ping_jun_shu.h"
+#include "topics/patterns/averages.h"
 
 #include "page/page_context.h"
 #include "page/page_format.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "topics/time/shi_jian_ji_suan.h"
+#include "topics/time/durations.h"
 
 #include "support/question_probe.h"
 #include "support/session_fixture.h"

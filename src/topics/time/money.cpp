@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "topics/time/ren_min_bi.h"
+#include "topics/time/money.h"
 
 #include "page/page_format.h"
 #include "page/two_box_answer.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "topics/time/sjjg.h"
+#include "topics/time/time_intervals.h"
 
 #include "support/question_probe.h"
 #include "support/session_fixture.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "topics/patterns/qiu_li_fang.h"
+#include "topics/patterns/squares_and_cubes.h"
 #include "page/page_format.h"
 #include "support/session_fixture.h"
 

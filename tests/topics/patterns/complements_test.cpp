@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "topics/patterns/qiu_bu_shu.h"
+#include "topics/patterns/complements.h"
 #include "page/page_format.h"
 #include "support/session_fixture.h"
 
