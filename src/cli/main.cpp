@@ -3,6 +3,7 @@
 #include "cli/page_command.h"
 #include "cli/page_options.h"
 #include "cli/tree_command.h"
+#include "platform/install_layout.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,8 +13,9 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    // The program folder is the executable's folder, where the build puts the content.
-    const QString folder = QCoreApplication::applicationDirPath();
+    // The program folder: the executable's folder (where the build puts the content), or the
+    // installed shared content folder.
+    const QString folder = tf::programFolderFor(QCoreApplication::applicationDirPath(), QString()).root;
     if (args.size() == 2 && args.first() == QStringLiteral("tree")) return tf::cli::runTree(args[1], folder, out, err);
     if (!args.isEmpty() && args.first() == QStringLiteral("census") && args.size() <= 2)
         return tf::cli::runCensus(args.value(1), out, err);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
+#include "platform/install_layout.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -30,7 +32,14 @@ int main(int argc, char** argv) {
     parser.addOption(serverOption);
     parser.process(app);
 
-    tf::shell::MainWindow window(QDir(parser.value(folderOption)).absolutePath());
+    // Without --folder: the executable's folder, or the installed layout (shared content, the
+    // user's data folder for records and the password file).
+    const tf::FolderLayout layout =
+        parser.isSet(folderOption)
+            ? tf::FolderLayout{QDir(parser.value(folderOption)).absolutePath(), {}}
+            : tf::programFolderFor(QCoreApplication::applicationDirPath(),
+                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    tf::shell::MainWindow window(layout.root, layout.userRoot);
     window.form().scoreServerAddress = parser.value(serverOption);
     window.form().Form_Load();  // the login dialog comes first
     window.show();

@@ -37,7 +37,8 @@ class WebPageView;
 class MainWindow final : public QMainWindow, public WindowView {
     Q_OBJECT
 public:
-    explicit MainWindow(const QString& programFolder, QWidget* parent = nullptr);
+    // `userFolder`: where an installed program writes (empty: the program folder itself).
+    explicit MainWindow(const QString& programFolder, const QString& userFolder = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Form1& form() { return *form_; }

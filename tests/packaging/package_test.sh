@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the .deb from the build folder and installs it into a throwaway root: the programs, the
+# program folder's content (GBK text files), the menu entry and icon are where a desktop expects
+# them, apt can resolve its dependencies, and the installed command-line program finds its
+# content in the shared folder.
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/tallyfern_*.deb)
+echo "package: $(basename "$deb")"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/tallyfern usr/bin/tallyfern-cli usr/share/tallyfern/help.htm usr/share/tallyfern/kvologin.ini \
+         usr/share/tallyfern/zimu/jb.gif usr/share/applications/tallyfern.desktop \
+         usr/share/icons/hicolor/256x256/apps/tallyfern.png; do
+    [ -e "$root/$f" ] || { echo "missing in the package: $f" >&2; exit 1; }
+done
+# Text files are installed as the program reads them: GBK with CR LF.
+if iconv -f GBK -t UTF-8 "$root/usr/share/tallyfern/1.txt" >/dev/null 2>&1 && grep -q $'\r' "$root/usr/share/tallyfern/1.txt"; then
+    :
+else
+    echo "1.txt is not GBK with CR LF in the package" >&2; exit 1
+fi
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+case "$depends" in *libqt6webenginewidgets6*) ;; *) echo "the package does not depend on Qt WebEngine" >&2; exit 1 ;; esac
+grep -q '^Exec=tallyfern$' "$root/usr/share/applications/tallyfern.desktop"
+
+# apt resolves what the package needs (without changing this machine).
+if command -v apt-get >/dev/null; then
+    apt-get install -s "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; exit 1; }
+fi
+
+# The installed command-line program finds the shared content beside its bin folder.
+out=$("$root/usr/bin/tallyfern-cli" page --tab 规律运算 '$7787701')
+[ "$out" = "navigate Browser2 zimu/补数.htm" ] || { echo "installed tallyfern-cli: $out" >&2; exit 1; }
+"$root/usr/bin/tallyfern-cli" page +10 --seed 3 | grep -q 'name=finish'
+echo "the package installs and runs"
