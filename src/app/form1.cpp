@@ -63,10 +63,19 @@ void Form1::Form_Load() {
 void Form1::loadMedalCount() {
     const QString v = platform.settings.read(kSettingsApp, kSettingsSection, kMedalCountKey);
     // A damaged store must not make a negative count, nor one so large that the medal table
-    // (one row per medal) would never finish: such values are read as no medals.
+    // (one row per medal) would never finish.
     constexpr int kMostMedals = 100000;
     const int n = v.isEmpty() ? 0 : roundHalfEven(leadingNumber(v));
-    medalCount = (n < 0 || n > kMostMedals) ? 0 : n;
+    if (n >= 0 && n <= kMostMedals) {
+        medalCount = n;
+        return;
+    }
+    // The descriptions are still there: count the medals they describe, so the next medal is
+    // added after them instead of overwriting the first.
+    medalCount = 0;
+    while (medalCount < kMostMedals &&
+           !platform.settings.read(kSettingsApp, kSettingsSection, medalKey(medalCount + 1)).isEmpty())
+        ++medalCount;
 }
 
 void Form1::openLoginDialog() {
@@ -146,6 +155,7 @@ void Form1::TabStrip1_Click(int index) {
     dispatch::buildTabTree(*tables, tab(), tree);
     platform.window.treeRebuilt();
     platform.window.tabSelected(index);
+    platform.page.bringToFront(PageArea::Browser1);
     writeBody(medalSummary(platform.settings, medalCount, Heading::Plain));
 }
 
@@ -216,8 +226,14 @@ void Form1::Toolbar1_ButtonClick(ToolbarCommand command) {
         writeBody(welcomePage());
         platform.page.bringToFront(PageArea::Browser1);
         break;
-    case ToolbarCommand::Vertical: writeBody(QStringLiteral("竖式只针对整数的加减！")); break;
-    case ToolbarCommand::Max: writeBody(QStringLiteral("填入使这个不等式成立的最大整数！")); break;
+    case ToolbarCommand::Vertical:
+        platform.page.bringToFront(PageArea::Browser1);
+        writeBody(QStringLiteral("竖式只针对整数的加减！"));
+        break;
+    case ToolbarCommand::Max:
+        platform.page.bringToFront(PageArea::Browser1);
+        writeBody(QStringLiteral("填入使这个不等式成立的最大整数！"));
+        break;
     case ToolbarCommand::Records: showRecordsPage(*this); break;
     case ToolbarCommand::Print: platform.window.printPage(); break;
     case ToolbarCommand::Normal: break;

@@ -57,6 +57,7 @@ public:
     int YouXiMiao = 5;
     QString Password;
     QString PassWordOld;
+    bool passwordFileWarned = false;  // told the parent this run that the password file was unreadable
     int XiaoShuWeiShu = 1;
 
     bool isAdvancedUser() const { return Password == PassWordOld; }

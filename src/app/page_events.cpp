@@ -83,6 +83,8 @@ void bDoc_onclick(Form1& f) {
 
 void bInput_onclick(Form1& f) {
     if (!f.pageState.answersPending) return;
+    // Blanks at either end of a box cannot be seen; an input method often adds one.
+    f.page.trimTypedValues();
     const dispatch::Tables& t = *f.tables;
     const Selection s = currentSelection(f.tree);
     MarkingRun run{f.page,           s,       f.pageState.elapsedSeconds,
@@ -94,6 +96,9 @@ void bInput_onclick(Form1& f) {
 void routeMouseDown(Form1& f, const QString&) { bDoc_onmousedown(f); }
 
 void routeClick(Form1& f, const QString& targetName) {
+    // A press from the keyboard (Space or Enter on the focused button) brings no mouse-down that
+    // would have bound the button: bind it now, so one press marks the page as with the mouse.
+    if (!PageBindings::isLive(f.bindings.bInput, f.page)) bDoc_onclick(f);
     // The element's own click comes before the document's.
     if (PageBindings::isLive(f.bindings.bInput, f.page) && targetName == f.bindings.bInput.name) bInput_onclick(f);
     bDoc_onclick(f);

@@ -84,6 +84,8 @@ QString recordLabel(const QString& fileName) {
 }
 
 void showRecordsPage(Form1& f, Heading heading) {
+    // The clock panel or a lesson may be in front: the records page must be seen.
+    f.platform.page.bringToFront(PageArea::Browser1);
     f.writeBody(recordsPageHtml(f, heading));
     f.pageState.bodyBindPending = true;
 }

@@ -12,11 +12,21 @@ const QString LoginForm::kStudentItem = QStringLiteral("学生帐户（不能查
 const QString LoginForm::kWrongPasswordMessage =
     QStringLiteral("你输入的高级用户密码不对！软件最初的密码是579，建议登陆后修改。只能已学生身份登陆！");
 
+const QString LoginForm::kPasswordFileDamagedMessage = QStringLiteral(
+    "没有读到保存的高级用户密码（密码文件kvologin.ini不见了或已损坏），现在的密码是软件最初的密码579。请登录后用“密码”按钮重新设定密码。");
+
 LoginForm::LoginForm(Form1& form) : form_(form) {
-    form_.PassWordOld.clear();
-    // A missing or damaged file reads as no stored password, so the dialog never fails.
-    if (const auto bytes = form_.platform.folder.read(kPasswordFile))
-        form_.PassWordOld = decodePasswordFile(*bytes).value_or(QString());
+    std::optional<QString> stored;
+    if (const auto bytes = form_.platform.folder.read(kPasswordFile)) stored = decodePasswordFile(*bytes);
+    if (stored && !stored->isEmpty()) {
+        form_.PassWordOld = *stored;
+        return;
+    }
+    form_.PassWordOld = kShippedPassword;
+    if (!form_.passwordFileWarned) {
+        form_.passwordFileWarned = true;
+        form_.platform.prompts.message(kPasswordFileDamagedMessage);
+    }
 }
 
 void LoginForm::List1_Click(int index) {

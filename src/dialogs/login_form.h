@@ -18,8 +18,11 @@ public:
     static const QString kAdvancedItem;
     static const QString kStudentItem;
     static const QString kWrongPasswordMessage;
+    static const QString kPasswordFileDamagedMessage;
 
-    // Form_Load: reads the stored password into `PassWordOld`.
+    // Form_Load: reads the stored password into `PassWordOld`. A missing, empty or damaged
+    // password file stands for the shipped password (never for an empty one, which would let
+    // anybody in); the parent is told so once a run.
     explicit LoginForm(Form1& form);
 
     QStringList items() const { return {kAdvancedItem, kStudentItem}; }

@@ -11,6 +11,8 @@
 namespace tf::dialogs {
 
 inline const QString kPasswordFile = QStringLiteral("kvologin.ini");
+// The password the program ships with, and the one a missing or damaged file stands for.
+inline const QString kShippedPassword = QStringLiteral("579");
 
 // Walks the text line by line: text after the last CR LF is ignored, empty lines skipped.
 // A line that is not a number makes the file unreadable (nullopt).

@@ -7,7 +7,7 @@ namespace tf {
 
 QString fallbackPageDocument() {
     return QStringLiteral(
-        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+        "<html><head><meta charset=\"utf-8\"><style>"
         ".text{font-size:18px}.button{font-size:18px;padding:4px 16px}"
         "</style></head><body></body></html>");
 }
@@ -138,6 +138,20 @@ void PageDocument::applyUserInput(const QHash<QString, QString>& values, const Q
         if (html::Node* n = find(it.key())) html::Document::setValue(*n, it.value());
     for (auto it = checked.cbegin(); it != checked.cend(); ++it)
         if (html::Node* n = find(it.key())) html::Document::setChecked(*n, it.value());
+}
+
+void PageDocument::trimTypedValues() {
+    ensureParsed();
+    for (html::Node* input : doc_.elementsByTag(u"input")) {
+        const QString type = input->attribute(u"type").toLower();
+        if (!type.isEmpty() && type != QStringLiteral("text")) continue;
+        const QString value = html::Document::value(*input);
+        const QString trimmed = value.trimmed();
+        if (trimmed == value) continue;
+        html::Document::setValue(*input, trimmed);
+        const QString name = input->attribute(u"name");
+        if (!name.isEmpty() && find(name) == input) view_.valueSet(name, trimmed);
+    }
 }
 
 }  // namespace tf

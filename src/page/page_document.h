@@ -14,7 +14,8 @@
 namespace tf {
 
 // The page document used when "help.htm" is missing beside the program: an empty page with the
-// two classes the pages rely on. The model and the view both take this one.
+// two classes the pages rely on. The model and the view both take this one. Like help.htm it has
+// no doctype: in quirks mode the answer boxes' unitless heights take effect.
 QString fallbackPageDocument();
 
 class PageDocument {
@@ -48,6 +49,9 @@ public:
     // Expected answers live only in the model: the view never hears of a changed `tag`.
     bool setTag(const QString& name, const QString& tag);
 
+    // Drops blanks at either end of every text box's value (the view is told, so the box shows
+    // the same text the checker reads).
+    void trimTypedValues();
     // What the child typed and ticked, reported by the view with an event. Not echoed back.
     void applyUserInput(const QHash<QString, QString>& values, const QHash<QString, bool>& checked);
 

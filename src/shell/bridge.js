@@ -32,6 +32,26 @@
     return t && t.getAttribute ? (t.getAttribute('name') || '') : '';
   }
 
+  // A child typing with a Chinese input method in full-width mode gets "８", "．", "－", "／":
+  // the box keeps their ASCII forms, the ones the answers are written in, so what it shows is
+  // what is marked. Full-width letters and the ideographic blank are turned the same way.
+  function halfWidth(text) {
+    return text.replace(/[\uFF01-\uFF5E]/g, function (c) {
+      return String.fromCharCode(c.charCodeAt(0) - 0xFEE0);
+    }).replace(/\u3000/g, ' ');
+  }
+  function normaliseTyped(e) {
+    var t = e.target;
+    if (!t || t.tagName !== 'INPUT' || (t.type || 'text').toLowerCase() !== 'text' || e.isComposing) return;
+    var v = halfWidth(t.value);
+    if (v === t.value) return;
+    var at = t.selectionStart;
+    t.value = v;
+    if (at !== null) t.setSelectionRange(at, at);
+  }
+  document.addEventListener('input', normaliseTyped, true);
+  document.addEventListener('compositionend', normaliseTyped, true);
+
   new QWebChannel(qt.webChannelTransport, function (channel) {
     var bridge = channel.objects.tallyfern;
 

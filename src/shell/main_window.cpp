@@ -60,7 +60,8 @@ constexpr ToolButton kToolButtons[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, QWidget* parent)
+    : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("TallyfernV39.0"));
     setObjectName(QStringLiteral("Form1"));
     prompts_.setParent(this);
@@ -95,7 +96,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
     statusBar()->addWidget(status_);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
-    folder_ = std::make_unique<ProgramFolder>(programFolder);
+    folder_ = std::make_unique<ProgramFolder>(programFolder, userFolder);
     // The tree's image list: 1 a topic, 2 the selected topic, 4 a group.
     leafIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree1.png")));
     leafIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree2.png")), QSize(), QIcon::Selected);
@@ -113,8 +114,18 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0) form_->TabStrip1_Click(index);
     });
-    connect(tree_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { form_->TreeView1_NodeClick(item->data(0, kKeyRole).toString()); });
+    // Arrow keys and the mouse wheel change the current tab without a click: the tree and the
+    // page follow all the same. (After a click the tab is already the program's.)
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0 && index != form_->selectedTab) form_->TabStrip1_Click(index);
+    });
+    // Enter or a double click opens the highlighted topic, as a click does; the arrow keys only
+    // move the highlight. Where the desktop activates items on a single click, the activation is
+    // the click, and the page must not be built twice.
+    const auto open = [this](QTreeWidgetItem* item) { form_->TreeView1_NodeClick(item->data(0, kKeyRole).toString()); };
+    if (!tree_->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, tree_))
+        connect(tree_, &QTreeWidget::itemClicked, this, open);
+    connect(tree_, &QTreeWidget::itemActivated, this, open);
     for (QWebEngineView* view : {pageView_->browser1(), pageView_->browser2()}) {
         connect(view, &QWebEngineView::printFinished, this, [this](bool ok) {
             printing_ = false;

@@ -16,7 +16,11 @@ public:
         QObject::connect(
             &gate_, &ModalGate::lowered, &timer_, [this] { deliverDeferred(); }, Qt::QueuedConnection);
     }
-    void setInterval(int ms) override { timer_.setInterval(ms); }
+    // A new interval restarts the timer: a tick held back for the old one is dropped with it.
+    void setInterval(int ms) override {
+        timer_.setInterval(ms);
+        deferred_ = false;
+    }
     int interval() const override { return timer_.interval(); }
     void setEnabled(bool on) override {
         if (on && !timer_.isActive()) {

@@ -100,13 +100,21 @@ TEST_F(Startup, MissingPageDocumentGivesABuiltInOne) {
     EXPECT_TRUE(head.contains(QStringLiteral(".button")));
 }
 
-TEST_F(Startup, MissingOrDamagedPasswordFileMeansNoStoredPassword) {
-    form().Form_Load();
-    EXPECT_TRUE(form().PassWordOld.isEmpty());
-    EXPECT_TRUE(form().isAdvancedUser());
-    writeFile(QStringLiteral("kvologin.ini"), "60\r\nabc\r\n");
-    form().Toolbar1_ButtonClick(QStringLiteral("w11"));
-    EXPECT_TRUE(form().PassWordOld.isEmpty());
+// A missing, empty or damaged password file must not let a child in with an empty password: it
+// stands for the shipped one, the parent is told once, and nothing is written.
+TEST_F(Startup, MissingOrDamagedPasswordFileStandsForTheShippedPassword) {
+    form().Form_Load();  // no file
+    EXPECT_EQ(form().PassWordOld, QStringLiteral("579"));
+    EXPECT_FALSE(form().isAdvancedUser());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].contains(QStringLiteral("kvologin.ini")));
+    for (const QByteArray& damaged : {QByteArray("60\r\nabc\r\n"), QByteArray(), QByteArray("\r\n\r\n")}) {
+        writeFile(QStringLiteral("kvologin.ini"), damaged);
+        form().Toolbar1_ButtonClick(QStringLiteral("w11"));
+        EXPECT_EQ(form().PassWordOld, QStringLiteral("579")) << damaged.toStdString();
+        EXPECT_EQ(session->folder.read(QStringLiteral("kvologin.ini")), damaged);  // left as it was
+    }
+    EXPECT_EQ(prompts().messages.size(), 1);  // once a run
 }
 
 TEST_F(Startup, MedalCountFromTheSettingsStore) {
@@ -119,6 +127,18 @@ TEST_F(Startup, MedalCountFromTheSettingsStore) {
         session->settings.values.insert(QStringLiteral("qorvu/jb/num"), QString::fromLatin1(c.stored));
         form().Form_Load();
         EXPECT_EQ(form().medalCount, c.count) << c.stored;
+    }
+}
+
+// An out-of-range count in a damaged store: the descriptions still there are counted, so the
+// next medal does not overwrite "第1个".
+TEST_F(Startup, ADamagedMedalCountKeepsTheStoredDescriptions) {
+    for (int i = 1; i <= 3; ++i)
+        session->settings.values.insert(QStringLiteral("qorvu/jb/第%1个").arg(i), QStringLiteral("加法/10以内加法"));
+    for (const char* stored : {"-3", "99999999999"}) {
+        session->settings.values.insert(QStringLiteral("qorvu/jb/num"), QString::fromLatin1(stored));
+        form().Form_Load();
+        EXPECT_EQ(form().medalCount, 3) << stored;
     }
 }
 
@@ -160,21 +180,26 @@ TEST_F(TabClick, MedalSummaryListsStoredDescriptions) {
 }
 
 TEST_F(TabClick, ToolbarCommandsThatWriteThePage) {
-    form().Form_Load();
     writeFile(QStringLiteral("kvologin.ini"), "60\r\n62\r\n64\r\n\r\n");
+    form().Form_Load();
     form().Toolbar1_ButtonClick(QStringLiteral("w11"));  // closed without confirming: student
     form().Toolbar1_ButtonClick(QStringLiteral("w1"));
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_EQ(prompts().messages[0], QStringLiteral("必须已高级用户身份登陆才可以修改密码！软件最初设定的密码是579"));
 
+    // Pages the toolbar writes come to the front, over the clock panel or a lesson.
+    session->pageView.front = PageArea::ClockPanel;
     form().Toolbar1_ButtonClick(QStringLiteral("w7"));
     EXPECT_EQ(form().displayMode, DisplayMode::Vertical);
     EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("竖式只针对整数的加减！"));
+    EXPECT_EQ(session->pageView.front, PageArea::Browser1);
     form().Toolbar1_ButtonClick(QStringLiteral("w6"));  // only the mode changes
     EXPECT_EQ(form().displayMode, DisplayMode::Normal);
     EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("竖式只针对整数的加减！"));
+    session->pageView.front = PageArea::Browser2;
     form().Toolbar1_ButtonClick(QStringLiteral("w8"));
     EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("填入使这个不等式成立的最大整数！"));
+    EXPECT_EQ(session->pageView.front, PageArea::Browser1);
     session->pageView.front = PageArea::Browser2;
     form().Toolbar1_ButtonClick(QStringLiteral("w3"));
     EXPECT_EQ(form().page.bodyHtml(), form().welcomePage());

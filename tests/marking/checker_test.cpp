@@ -61,7 +61,10 @@ TEST_F(Checker, AnswersAreComparedAsExactText) {
         const char* typed;
         bool right;
     } cases[] = {
-        {"12", "12 ", false}, {"12", " 12", false}, {"0.5", "0.50", false}, {"0.5", ".5", false}, {"0.5", "0,5", false},
+        // Blanks at the ends of a box are dropped on submitting (they cannot be seen); full-width
+        // digits are turned into ASCII by the view as they are typed, so "８" only reaches the
+        // checker from a page that skipped the view, and stays wrong.
+        {"12", "12 ", true}, {"12", " 12", true}, {"0.5", "0.50", false}, {"0.5", ".5", false}, {"0.5", "0,5", false},
         {"8", "８", false},   {"8", "08", false},   {"8", "8.0", false},    {"7", "", false},     {"8", "8", true},
     };
     QStringList tags, typed;
@@ -79,7 +82,9 @@ TEST_F(Checker, AnswersAreComparedAsExactText) {
             c.right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：") + QString::fromUtf8(c.tag) + u')';
         EXPECT_EQ(textAfter(QStringLiteral("answer") + QString::number(n)), expected) << c.tag << "/" << c.typed;
     }
-    EXPECT_EQ(afterButton(), QStringLiteral("<br>你的得分是10分，用时12秒！<br><br></font>"));
+    EXPECT_EQ(afterButton(), QStringLiteral("<br>你的得分是30分，用时12秒！<br><br></font>"));
+    EXPECT_EQ(form().page.value(QStringLiteral("answer1")), QStringLiteral("12"));
+    EXPECT_TRUE(session->pageView.log.contains(QStringLiteral("value answer2 12")));
 }
 
 TEST_F(Checker, ScoreLineAndClosingSteps) {
@@ -142,6 +147,16 @@ TEST_F(Checker, TheStandardIntelligenceTestIsNeverMarked) {
     EXPECT_EQ(textAfter(QStringLiteral("answer1")), QString());
     EXPECT_TRUE(form().pageState.answersPending);
     EXPECT_TRUE(historyFiles().isEmpty());
+}
+
+// Space or Enter on the focused button: a click with no mouse-down before it marks at once.
+TEST_F(Checker, OnePressFromTheKeyboardMarksThePage) {
+    showPage(QStringLiteral("q11"), drillPage({QStringLiteral("3")}));
+    type(QStringLiteral("answer1"), QStringLiteral("3"));
+    scriptRecordDraws();
+    form().pageClick(QStringLiteral("finish"));
+    EXPECT_EQ(textAfter(QStringLiteral("answer1")), QStringLiteral("(√)"));
+    EXPECT_FALSE(form().pageState.answersPending);
 }
 
 TEST_F(Checker, ASecondPressOnAMarkedDrillPageDoesNothing) {

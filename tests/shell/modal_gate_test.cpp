@@ -77,6 +77,33 @@ private slots:
         QCOMPARE(ticks, after);
     }
 
+    // The level game restarts its question timer after "你答错了": a tick held back while that
+    // box was open belongs to the old question and must not bring question 1 the moment the box
+    // closes. A new interval, or a stop and start, drops it.
+    void aRestartedTimerDropsItsHeldTick() {
+        ModalGate gate;
+        QtTimerFactory timers(gate);
+        QtPrompts prompts(gate);
+        for (const bool viaInterval : {true, false}) {
+            int ticks = 0;
+            auto timer = timers.create([&] { ++ticks; });
+            timer->setInterval(10);
+            timer->setEnabled(true);
+            QTimer::singleShot(100, this, closeOpenBox);
+            prompts.message(QStringLiteral("你答错了，只好从头开始了！"));  // ticks fell due meanwhile
+            if (viaInterval) {
+                timer->setInterval(300);
+            } else {
+                timer->setEnabled(false);
+                timer->setInterval(300);
+                timer->setEnabled(true);
+            }
+            QTest::qWait(150);
+            QCOMPARE(ticks, 0);              // nothing held back came out
+            QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 1000);  // the new interval's tick comes in its time
+        }
+    }
+
     // Ticks that open message boxes (the level game's question timer and its countdown) never
     // stack a second box over the first, however long the child takes to close it. (Qt itself
     // only keeps one timer from re-entering its own handler, not a second timer.)
