@@ -152,7 +152,7 @@ void Form1::TabStrip1_Click(int index) {
     Timer2->setEnabled(false);
     pageState.countdownTicks = 0;
     loadPageDocument();
-    dispatch::buildTabTree(*tables, tab(), tree);
+    dispatch::buildTabTree(*tables, tab(), tree, &platform.folder);
     platform.window.treeRebuilt();
     platform.window.tabSelected(index);
     platform.page.bringToFront(PageArea::Browser1);
@@ -172,7 +172,8 @@ void Form1::TreeView1_NodeClick(const QString& key) {
     pageState.tagNumber = tag.number;
     // Ten-within drills have only 36 distinct questions: a page of 50 would have to repeat.
     if (tag.number == 10 && defaultTiCount == 50) defaultTiCount = 20;
-    const dispatch::BuiltPage built = dispatch::buildPage(*tables, *node, tab(), pageSettings(), platform.random);
+    const dispatch::BuiltPage built =
+        dispatch::buildPage(*tables, *node, tab(), pageSettings(), platform.random, &platform.folder);
     if (built.groupNode) {
         bindings.bdBound = true;
         if (!built.html.isEmpty()) writeBody(built.html);

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     const QString folder = tf::programFolderFor(QCoreApplication::applicationDirPath(), QString()).root;
     if (args.size() == 2 && args.first() == QStringLiteral("tree")) return tf::cli::runTree(args[1], folder, out, err);
     if (!args.isEmpty() && args.first() == QStringLiteral("census") && args.size() <= 2)
-        return tf::cli::runCensus(args.value(1), out, err);
+        return tf::cli::runCensus(args.value(1), folder, out, err);
     if (args.isEmpty() || args.first() != QStringLiteral("page")) {
         err << tf::cli::kPageUsage << tf::cli::kTreeUsage << tf::cli::kCensusUsage;
         return 2;

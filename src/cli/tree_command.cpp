@@ -38,19 +38,20 @@ int runTree(const QString& caption, const QString& programFolder, QTextStream& o
     return 2;
 }
 
-int runCensus(const QString& caption, QTextStream& out, QTextStream& err) {
+int runCensus(const QString& caption, const QString& programFolder, QTextStream& out, QTextStream& err) {
     const dispatch::Tables& t = dispatch::tables();
+    const ProgramFolder folder(programFolder);
     if (!caption.isEmpty()) {
         const auto tab = catalogue::tabCaptioned(caption);
         if (!tab) {
             err << "tallyfern-cli: no tab is captioned \"" << caption << "\"\n" << kCensusUsage;
             return 2;
         }
-        out << dispatch::census(t, *tab);
+        out << dispatch::census(t, *tab, &folder);
         return 0;
     }
     for (const catalogue::TabInfo& info : catalogue::kTabs) {
-        const QString table = dispatch::census(t, info.id);
+        const QString table = dispatch::census(t, info.id, &folder);
         if (!table.isEmpty()) out << "# " << QString::fromUtf16(info.caption) << '\n' << table;
     }
     return 0;

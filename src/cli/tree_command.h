@@ -21,6 +21,7 @@ QString treeListing(const catalogue::TopicTree& tree);
 int runTree(const QString& caption, const QString& programFolder, QTextStream& out, QTextStream& err);
 // `tallyfern-cli census [CAPTION]`: the census of one tab, or of every tab with topics, each
 // headed "# " + caption. Exit codes as for the tree.
-int runCensus(const QString& caption, QTextStream& out, QTextStream& err);
+// Tabs that list files of the program folder list them from `programFolder`.
+int runCensus(const QString& caption, const QString& programFolder, QTextStream& out, QTextStream& err);
 
 }  // namespace tf::cli

@@ -22,9 +22,9 @@ QString opens(const page::PageRequests& r) {
 
 }  // namespace
 
-QString census(const Tables& t, catalogue::Tab tab) {
+QString census(const Tables& t, catalogue::Tab tab, const ProgramFolder* folder) {
     catalogue::TopicTree tree;
-    if (!buildTabTree(t, tab, tree)) return {};
+    if (!buildTabTree(t, tab, tree, folder)) return {};
     // The census lists what runs, not what a page holds: any draws will do.
     Mt19937Random random(1);
     const page::PageSettings settings;
@@ -32,7 +32,7 @@ QString census(const Tables& t, catalogue::Tab tab) {
     for (const catalogue::TopicNode& node : tree.nodes()) {
         tree.select(node.key);
         const Selection selection = currentSelection(tree);
-        const BuiltPage built = buildPage(t, node, tab, settings, random);
+        const BuiltPage built = buildPage(t, node, tab, settings, random, folder);
         const MarkingRow* rule = markingRowFor(t, selection);
         QStringList bindings;
         for (const BindingRow* b : bindingsFor(t, selection)) bindings << QString::fromLatin1(b->name);

@@ -9,7 +9,8 @@
 namespace tf::dispatch {
 
 // One line per node, tab-separated: key, tag, rows, marking rule, bindings, what it opens
-// ("-" where there is nothing).
-QString census(const Tables& t, catalogue::Tab tab);
+// ("-" where there is nothing). Tabs that list files of the program folder list them from
+// `folder`.
+QString census(const Tables& t, catalogue::Tab tab, const ProgramFolder* folder = nullptr);
 
 }  // namespace tf::dispatch

@@ -22,7 +22,7 @@ QString groupHint(const QString& head) {
 }  // namespace
 
 BuiltPage buildPage(const Tables& t, const catalogue::TopicNode& node, catalogue::Tab tab,
-                    const page::PageSettings& settings, RandomSource& random) {
+                    const page::PageSettings& settings, RandomSource& random, const ProgramFolder* folder) {
     const catalogue::Tag tag = catalogue::parseTag(node.tag);
     BuiltPage built;
     if (tag.number == 0) {
@@ -30,7 +30,7 @@ BuiltPage buildPage(const Tables& t, const catalogue::TopicNode& node, catalogue
         built.html = groupHint(tag.head);
         return built;
     }
-    page::PageContext ctx{settings, node, tag.head, tag.number, tab, random, QString(), QString(), {}};
+    page::PageContext ctx{settings, node, tag.head, tag.number, tab, random, QString(), QString(), {}, folder};
     for (const topics::DispatchRow* row : rowsFor(t, tag.head, tag.number)) {
         row->build(ctx);
         built.rows << QString::fromLatin1(row->name);

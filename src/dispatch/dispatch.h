@@ -20,7 +20,8 @@ struct BuiltPage {
     QStringList rows;  // names of the rows that ran
 };
 
+// `folder` is where the families that keep their pages as data files read them.
 BuiltPage buildPage(const Tables& t, const catalogue::TopicNode& node, catalogue::Tab tab,
-                    const page::PageSettings& settings, RandomSource& random);
+                    const page::PageSettings& settings, RandomSource& random, const ProgramFolder* folder = nullptr);
 
 }  // namespace tf::dispatch

@@ -12,8 +12,9 @@
 #include <optional>
 
 namespace tf {
+class ProgramFolder;
 class RandomSource;
-}
+}  // namespace tf
 
 namespace tf::page {
 
@@ -44,6 +45,9 @@ struct PageContext {
     QString pageHtml;   // the page being built; written into the body at the end
     QString usedPairs;  // "[a|b]" of every question placed, so none repeats on a page
     PageRequests requests;
+    // The program folder, for the pages kept there as data files (lessons a teacher may edit);
+    // none in tests of families that need no files.
+    const ProgramFolder* folder = nullptr;
 
     int questionCount() const { return settings.questionCount; }
 

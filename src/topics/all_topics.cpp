@@ -6,7 +6,7 @@ namespace tf::topics {
 const std::vector<Registration>& allRegistrations() {
     static const std::vector<Registration> all{
         arithmeticRegistration(), timeRegistration(),      decimalRegistration(),
-        patternRegistration(),    levelGameRegistration(),
+        patternRegistration(),    levelGameRegistration(), teachingRegistration(),
     };
     return all;
 }

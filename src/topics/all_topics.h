@@ -10,6 +10,7 @@ Registration arithmeticRegistration();  // arithmetic/
 Registration decimalRegistration();     // decimal/
 Registration timeRegistration();        // time/
 Registration patternRegistration();     // patterns/
+Registration teachingRegistration();    // teaching/
 Registration levelGameRegistration();   // games/level/
 
 // In this order: rows of equal order run in it.

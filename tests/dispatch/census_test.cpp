@@ -3,6 +3,7 @@
 // `tallyfern-cli census`). A change here is a change of what some node runs, marks or opens:
 // look at the difference before writing the table anew.
 #include "dispatch/census.h"
+#include "platform/program_folder.h"
 
 #include "support/qstring_printer.h"
 
@@ -18,9 +19,11 @@ QString golden() {
 }
 
 TEST(Census, EveryNodeOfEveryBuiltTabAsTheGoldenTableHasIt) {
+    // The build's program folder, as `tallyfern-cli census` reads it: some trees list its files.
+    const ProgramFolder folder(QStringLiteral(TALLYFERN_PROGRAM_DIR));
     QString now;
     for (const catalogue::TabInfo& info : catalogue::kTabs) {
-        const QString table = census(tables(), info.id);
+        const QString table = census(tables(), info.id, &folder);
         if (!table.isEmpty()) now += QStringLiteral("# ") + QString::fromUtf16(info.caption) + u'\n' + table;
     }
     const QStringList want = golden().split(u'\n');

@@ -116,7 +116,7 @@ Harness::Harness() {
     static const QStringList kDataFiles{"*.htm", "*.ini", "*.txt", "*.gif", "*.png", "*.jpg", "*.mp3"};
     for (const QString& name : build.entryList(kDataFiles, QDir::Files))
         QFile::copy(build.filePath(name), folder_.filePath(name));
-    for (const char* sub : {"images", "zimu", "flash", "24", "pic", "book", "story", "test", "zsd", "sound"})
+    for (const char* sub : {"images", "zimu", "flash", "24", "pic", "book", "story", "test", "zsd", "sound", "tongbu"})
         copyTree(build.filePath(QLatin1String(sub)), folder_.filePath(QLatin1String(sub)));
 }
 
