@@ -11,6 +11,7 @@ Registration decimalRegistration();     // decimal/
 Registration timeRegistration();        // time/
 Registration patternRegistration();     // patterns/
 Registration levelGameRegistration();   // games/level/
+Registration conceptsRegistration();    // concepts/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();
