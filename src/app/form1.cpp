@@ -143,6 +143,7 @@ void Form1::TabStrip1_Click(int index) {
     contentLoadedFlags.fill(false);
     Timer2->setEnabled(false);
     pageState.countdownTicks = 0;
+    platform.sound.stop();
     loadPageDocument();
     dispatch::buildTabTree(*tables, tab(), tree);
     platform.window.treeRebuilt();

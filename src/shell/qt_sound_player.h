@@ -5,23 +5,29 @@
 
 #include "platform/sound_player.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
 
 namespace tf::shell {
 
 class QtSoundPlayer final : public SoundPlayer {
 public:
     QtSoundPlayer();
+    ~QtSoundPlayer() override;
     void play(const QString& absolutePath) override;
     void stop() override;
 
-    // What was last given to play (tests of the window read it); empty after stop.
-    QString source() const;
+    // The file last given to play, whether or not it could be heard; empty after stop.
+    QString source() const { return source_; }
 
 private:
-    QAudioOutput output_;
-    QMediaPlayer player_;
+    bool ensurePlayer();
+
+    QString source_;
+    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<QMediaPlayer> player_;
 };
 
 }  // namespace tf::shell

@@ -40,11 +40,14 @@ bool allDigits(const QString& s) {
 
 }  // namespace
 
+// The sheets are drawn about 970 pixels wide; in a window of the usual size the page area is
+// narrower, and a sheet cut off at the right with a scroll bar is hard to read: a sheet wider than
+// the page area is shrunk to fit it, never enlarged.
 QString formulaSheetPage(int tagNumber) {
     return QStringLiteral(
                "<div style='position:absolute; width:100%; height:100%; z-index: 1; left: 0px; top: 0px; "
                "background-color: #FFFFFF'><img src=zimu\\gs-") +
-           QString::number(tagNumber - 601300) + QStringLiteral(".gif>");
+           QString::number(tagNumber - 601300) + QStringLiteral(".gif style='max-width:100%'>");
 }
 
 QString englishTermAnchor(int tagNumber) {

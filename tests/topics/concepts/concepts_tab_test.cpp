@@ -71,7 +71,8 @@ TEST_F(ConceptsTab, AnEntryIsShownAndReadAloudWhenItsRecordingExists) {
     click("q6002001");
     const QString caption = form().tree.find(QStringLiteral("q6002001"))->text;
     ASSERT_EQ(caption, QStringLiteral("自然数"));
-    EXPECT_TRUE(body().startsWith(QStringLiteral("<font size=3><h1>自然数</h1><h2><br>&nbsp;&nbsp;&nbsp;&nbsp;我们在数物体的时候")))
+    EXPECT_TRUE(body().startsWith(
+        QStringLiteral("<font size=3><h1>自然数</h1><h2><br>&nbsp;&nbsp;&nbsp;&nbsp;我们在数物体的时候")))
         << body().toStdString();
     EXPECT_EQ(session->sound.playing, session->folder.absolutePath(QStringLiteral("sound/自然数.mp3")));
 
@@ -80,6 +81,12 @@ TEST_F(ConceptsTab, AnEntryIsShownAndReadAloudWhenItsRecordingExists) {
     EXPECT_TRUE(body().contains(QStringLiteral("<h1>整数</h1>")));
     EXPECT_TRUE(session->sound.playing.isEmpty());
     EXPECT_EQ(session->sound.played.size(), 1);
+
+    // Another tab silences it too.
+    click("q6002001");
+    EXPECT_FALSE(session->sound.playing.isEmpty());
+    form().TabStrip1_Click(0);
+    EXPECT_TRUE(session->sound.playing.isEmpty());
 }
 
 TEST_F(ConceptsTab, FilesOpenInTheSecondViewAtTheNodesOwnPlace) {
@@ -120,9 +127,9 @@ TEST_F(ConceptsTab, FilesOpenInTheSecondViewAtTheNodesOwnPlace) {
 TEST_F(ConceptsTab, FormulaSheetsAndGroupsShowAPage) {
     EXPECT_EQ(topics::formulaSheetPage(601303),
               QStringLiteral("<div style='position:absolute; width:100%; height:100%; z-index: 1; left: 0px; top: 0px; "
-                             "background-color: #FFFFFF'><img src=zimu\\gs-3.gif>"));
+                             "background-color: #FFFFFF'><img src=zimu\\gs-3.gif style='max-width:100%'>"));
     click("q601303");
-    EXPECT_TRUE(body().contains(QStringLiteral("<img src=zimu\\gs-3.gif>"))) << body().toStdString();
+    EXPECT_TRUE(body().contains(QStringLiteral("<img src=zimu\\gs-3.gif style="))) << body().toStdString();
     for (const char* key : {"q600", "q6013", "q66878", "q6016"}) {
         click(key);
         EXPECT_TRUE(body().contains(QStringLiteral("<h1>"))) << key;
