@@ -12,6 +12,7 @@
 #include "marking/records.h"
 #include "marking/settings_keys.h"
 #include "page/builtin_texts.h"
+#include "page/opened_page.h"
 #include "platform/number_text.h"
 #include "topics/arithmetic/arithmetic_tree.h"
 
@@ -151,6 +152,7 @@ void Form1::TabStrip1_Click(int index) {
     contentLoadedFlags.fill(false);
     Timer2->setEnabled(false);
     pageState.countdownTicks = 0;
+    platform.sound.stop();
     loadPageDocument();
     dispatch::buildTabTree(*tables, tab(), tree, &platform.folder);
     platform.window.treeRebuilt();
@@ -166,6 +168,8 @@ void Form1::TreeView1_NodeClick(const QString& key) {
     if (!node) return;
     resetPageState();
     shownNavigation.reset();
+    // A lesson read aloud ends when the child moves on.
+    platform.sound.stop();
     platform.page.bringToFront(PageArea::Browser1);
     const catalogue::Tag tag = catalogue::parseTag(node->tag);
     pageState.tagHead = tag.head;
@@ -180,6 +184,10 @@ void Form1::TreeView1_NodeClick(const QString& key) {
         return;
     }
     shownNavigation = built.requests.navigate;
+    // The node pointer does not survive adding nodes: keep the key.
+    const QString clickedKey = node->key;
+    if (built.requests.addChildren) addChildNodes(clickedKey, *built.requests.addChildren);
+    if (!built.requests.playSound.isEmpty()) playRecording(built.requests.playSound);
     if (built.requests.showClockPanel) platform.page.bringToFront(PageArea::ClockPanel);
     if (!built.requests.startLevelGame.isEmpty()) games::startLevelGame(levelGameHost(), built.requests.startLevelGame);
     // A stored page opened in the first view is the page: the node's own (empty) text must not
@@ -190,6 +198,23 @@ void Form1::TreeView1_NodeClick(const QString& key) {
     }
     if (shownNavigation) openTarget(*this, *shownNavigation);
     writeBody(built.html);
+}
+
+void Form1::addChildNodes(const QString& parentKey, const page::ChildNodes& children) {
+    bool& loaded = contentLoadedFlags.at(page::flagIndex(children.flag));
+    if (loaded) return;
+    loaded = true;
+    for (const catalogue::TopicNode& n : children.nodes)
+        tree.add(parentKey, n.key, n.text, n.tag, n.image, n.selectedImage);
+    // The new entries are what the child came for: show them at once.
+    tree.expand(parentKey);
+    platform.window.treeNodesAdded();
+}
+
+void Form1::playRecording(const QString& relativePath) {
+    // The name comes from a caption: it must not lead out of the program folder.
+    if (!page::isSafeRelativePath(relativePath) || !platform.folder.exists(relativePath)) return;
+    platform.sound.play(platform.folder.absolutePath(relativePath));
 }
 
 void Form1::resetPageState() {

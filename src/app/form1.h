@@ -66,7 +66,7 @@ public:
     int medalCount = 0;
     int levelGameInterval = 9000;
     QStringList topicListLines;
-    std::array<bool, 9> contentLoadedFlags{};
+    std::array<bool, page::kLoadedFlagCount> contentLoadedFlags{};
     catalogue::TopicTree tree;
     int selectedTab = 0;  // 0-based index into the 16 tabs
     catalogue::Tab tab() const { return catalogue::tabAt(selectedTab); }
@@ -127,6 +127,9 @@ public:
 private:
     void loadMedalCount();
     void resetPageState();
+    // What a page asked of the window besides its text: a bank's children, a recording.
+    void addChildNodes(const QString& parentKey, const page::ChildNodes& children);
+    void playRecording(const QString& relativePath);
 };
 
 }  // namespace tf

@@ -4,6 +4,8 @@
 #include "app/form1.h"
 #include "page/opened_page.h"
 
+#include <QUrl>
+
 namespace tf {
 namespace {
 
@@ -45,6 +47,16 @@ void openInFirstView(Form1& f, const QString& target) {
     f.writeBody(page::openedPageBody(page::decodePageText(*bytes), target));
 }
 
+// A file of the program folder for the second view. A place in it ("danci.htm#g3a") travels as
+// the fragment of a file address: as part of a plain path it would name a file that is not there.
+QString secondViewAddress(const Form1& f, const QString& target) {
+    const qsizetype hash = target.indexOf(u'#');
+    if (hash < 0) return f.platform.folder.absolutePath(target);
+    QUrl url = QUrl::fromLocalFile(f.platform.folder.absolutePath(target.left(hash)));
+    url.setFragment(target.mid(hash + 1));
+    return url.toString();
+}
+
 }  // namespace
 
 void openTarget(Form1& f, const page::Navigation& to) {
@@ -54,8 +66,8 @@ void openTarget(Form1& f, const page::Navigation& to) {
     case PageArea::Browser2:
         if (page::isWebAddress(to.target)) {
             f.platform.page.navigateSecond(to.target);
-        } else if (page::isSafeRelativePath(to.target)) {
-            f.platform.page.navigateSecond(f.platform.folder.absolutePath(to.target));
+        } else if (page::isSafeRelativePath(to.target.section(u'#', 0, 0))) {
+            f.platform.page.navigateSecond(secondViewAddress(f, to.target));
         } else {
             f.platform.page.bringToFront(PageArea::Browser1);
             f.writeBody(cannotOpenPage(to.target, QStringLiteral("这个地址不在程序的文件夹里。")));

@@ -9,6 +9,7 @@
 #include "platform/random_source.h"
 #include "platform/score_server.h"
 #include "platform/settings_store.h"
+#include "platform/sound_player.h"
 #include "platform/timers.h"
 #include "platform/window_view.h"
 
@@ -25,6 +26,7 @@ struct Platform {
     WindowView& window;
     ScoreServer& scoreServer = noScoreServer();
     WebOpener& web = noWebOpener();
+    SoundPlayer& sound = noSoundPlayer();
 };
 
 }  // namespace tf

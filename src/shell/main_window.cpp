@@ -102,7 +102,7 @@ MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, 
     leafIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree2.png")), QSize(), QIcon::Selected);
     groupIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree4.png")));
     platform_ = std::make_unique<Platform>(
-        Platform{random_, clock_, timers_, prompts_, settings_, *folder_, *pageView_, *this, scoreServer_, web_});
+        Platform{random_, clock_, timers_, prompts_, settings_, *folder_, *pageView_, *this, scoreServer_, web_, sound_});
     form_ = std::make_unique<Form1>(*platform_);
     clockPanel_->setForm(*form_);
     buildToolbar();

@@ -10,6 +10,7 @@
 #include "shell/qt_network.h"
 #include "shell/qt_prompts.h"
 #include "shell/qt_seams.h"
+#include "shell/qt_sound_player.h"
 
 #include <QHash>
 #include <QIcon>
@@ -49,6 +50,7 @@ public:
     QLabel* statusLabel() const { return status_; }
     ClockPanelWidget* clockPanel() const { return clockPanel_; }
     ModalGate& modalGate() { return gate_; }
+    QtSoundPlayer& soundPlayer() { return sound_; }
     // The printer "打印" prints on; it keeps the choices of the last print dialog for the run.
     QPrinter& printer();
 
@@ -82,6 +84,7 @@ private:
     QtSettingsStore settings_;
     QtScoreServer scoreServer_;
     QtWebOpener web_;
+    QtSoundPlayer sound_;
     std::unique_ptr<ProgramFolder> folder_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Form1> form_;

@@ -12,6 +12,7 @@ Registration timeRegistration();        // time/
 Registration patternRegistration();     // patterns/
 Registration teachingRegistration();    // teaching/
 Registration levelGameRegistration();   // games/level/
+Registration conceptsRegistration();    // concepts/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();

@@ -7,6 +7,7 @@
 #include "platform/headless/fixed_clock.h"
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/recording_network.h"
+#include "platform/headless/recording_sound.h"
 #include "platform/headless/recording_views.h"
 #include "platform/headless/scripted_prompts.h"
 #include "platform/headless/virtual_timers.h"
@@ -21,7 +22,7 @@ public:
     HeadlessSession(const QString& programFolder, std::unique_ptr<RandomSource> random)
         : random_(std::move(random)),
           folder(programFolder),
-          platform{*random_, clock, timers, prompts, settings, folder, pageView, windowView, scoreServer, web},
+          platform{*random_, clock, timers, prompts, settings, folder, pageView, windowView, scoreServer, web, sound},
           form(platform) {}
 
     RandomSource& random() { return *random_; }
@@ -39,6 +40,7 @@ public:
     RecordingWindowView windowView;
     RecordingScoreServer scoreServer;
     RecordingWebOpener web;
+    RecordingSoundPlayer sound;
     Platform platform;
     Form1 form;  // last: destroyed first, while the seams it uses still exist
 };
