@@ -103,6 +103,7 @@ page::PageSettings Form1::pageSettings() const {
     s.decimalPlaces = XiaoShuWeiShu;
     s.mode = displayMode;
     s.levelGameInterval = levelGameInterval;
+    s.advancedUser = isAdvancedUser();
     return s;
 }
 
@@ -143,7 +144,7 @@ void Form1::TabStrip1_Click(int index) {
     Timer2->setEnabled(false);
     pageState.countdownTicks = 0;
     loadPageDocument();
-    dispatch::buildTabTree(*tables, tab(), tree);
+    dispatch::buildTabTree(*tables, tab(), tree, &platform.folder);
     platform.window.treeRebuilt();
     platform.window.tabSelected(index);
     writeBody(medalSummary(platform.settings, medalCount, Heading::Plain));
@@ -169,6 +170,10 @@ void Form1::TreeView1_NodeClick(const QString& key) {
         return;
     }
     shownNavigation = built.requests.navigate;
+    // The node pointer does not survive adding nodes: keep the key.
+    const QString clickedKey = node->key;
+    if (built.requests.addChildren) addChildNodes(clickedKey, *built.requests.addChildren);
+    if (!built.requests.message.isEmpty()) platform.prompts.message(built.requests.message);
     if (built.requests.showClockPanel) platform.page.bringToFront(PageArea::ClockPanel);
     if (!built.requests.startLevelGame.isEmpty()) games::startLevelGame(levelGameHost(), built.requests.startLevelGame);
     // A stored page opened in the first view is the page: the node's own (empty) text must not
@@ -179,6 +184,17 @@ void Form1::TreeView1_NodeClick(const QString& key) {
     }
     if (shownNavigation) openTarget(*this, *shownNavigation);
     writeBody(built.html);
+}
+
+void Form1::addChildNodes(const QString& parentKey, const page::ChildNodes& children) {
+    bool& loaded = contentLoadedFlags.at(page::flagIndex(children.flag));
+    if (loaded) return;
+    loaded = true;
+    for (const catalogue::TopicNode& n : children.nodes)
+        tree.add(parentKey, n.key, n.text, n.tag, n.image, n.selectedImage);
+    // The new entries are what the child came for: show them at once.
+    tree.expand(parentKey);
+    platform.window.treeNodesAdded();
 }
 
 void Form1::resetPageState() {

@@ -65,7 +65,7 @@ public:
     int medalCount = 0;
     int levelGameInterval = 9000;
     QStringList topicListLines;
-    std::array<bool, 9> contentLoadedFlags{};
+    std::array<bool, page::kLoadedFlagCount> contentLoadedFlags{};
     catalogue::TopicTree tree;
     int selectedTab = 0;  // 0-based index into the 16 tabs
     catalogue::Tab tab() const { return catalogue::tabAt(selectedTab); }
@@ -125,6 +125,8 @@ public:
 
 private:
     void loadMedalCount();
+    // A bank's entries under the clicked node, the first time in this visit of the tab.
+    void addChildNodes(const QString& parentKey, const page::ChildNodes& children);
     void resetPageState();
 };
 

@@ -17,6 +17,7 @@ QString opens(const page::PageRequests& r) {
                      r.navigate->target;
     if (r.showClockPanel) parts << QStringLiteral("clock panel");
     if (!r.startLevelGame.isEmpty()) parts << QStringLiteral("level game ") + r.startLevelGame;
+    if (r.addChildren) parts << QStringLiteral("adds %1 children").arg(r.addChildren->nodes.size());
     return parts.join(QStringLiteral(", "));
 }
 
@@ -29,10 +30,15 @@ QString census(const Tables& t, catalogue::Tab tab) {
     Mt19937Random random(1);
     const page::PageSettings settings;
     QString out;
-    for (const catalogue::TopicNode& node : tree.nodes()) {
+    // By index: nodes a bank adds at its first click join the walk at its end.
+    for (int i = 0; i < tree.count(); ++i) {
+        const catalogue::TopicNode node = tree.nodes()[static_cast<std::size_t>(i)];
         tree.select(node.key);
         const Selection selection = currentSelection(tree);
         const BuiltPage built = buildPage(t, node, tab, settings, random);
+        if (const auto& children = built.requests.addChildren)
+            for (const catalogue::TopicNode& child : children->nodes)
+                tree.add(node.key, child.key, child.text, child.tag, child.image, child.selectedImage);
         const MarkingRow* rule = markingRowFor(t, selection);
         QStringList bindings;
         for (const BindingRow* b : bindingsFor(t, selection)) bindings << QString::fromLatin1(b->name);

@@ -66,10 +66,13 @@ TwoBoxUnits twoBoxUnitsFor(const Tables& t, const QString& key) {
     return {};
 }
 
-bool buildTabTree(const Tables& t, catalogue::Tab tab, catalogue::TopicTree& tree) {
+bool buildTabTree(const Tables& t, catalogue::Tab tab, catalogue::TopicTree& tree, const ProgramFolder* folder) {
     for (const topics::TabTree& e : t.tabs) {
         if (e.tab != tab) continue;
-        e.build(tree);
+        if (e.buildWithFiles)
+            e.buildWithFiles(tree, folder);
+        else
+            e.build(tree);
         return true;
     }
     return false;

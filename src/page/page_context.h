@@ -5,11 +5,13 @@
 
 #include "catalogue/tabs.h"
 #include "catalogue/topic_tree.h"
+#include "page/loaded_flags.h"
 #include "page/page_settings.h"
 #include "platform/page_view.h"
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace tf {
 class RandomSource;
@@ -24,12 +26,22 @@ struct Navigation {
     QString target;
 };
 
+// Nodes a bank adds under the clicked node, once per tab visit: the window adds them only while
+// the flag is clear, then sets it.
+struct ChildNodes {
+    LoadedFlag flag;
+    std::vector<catalogue::TopicNode> nodes;  // parentKey is the clicked node's key
+};
+
 // What a builder asks of the window besides its page text; the window carries it out after the
 // builders have run.
 struct PageRequests {
     std::optional<Navigation> navigate;
     bool showClockPanel = false;
     QString startLevelGame;  // the level game's kind ("511102" …) to start, or empty
+    std::optional<ChildNodes> addChildren;
+    // A message box ("提示", one OK button) shown before the page is written, or empty.
+    QString message;
 };
 
 struct PageContext {

@@ -11,6 +11,8 @@ Registration decimalRegistration();     // decimal/
 Registration timeRegistration();        // time/
 Registration patternRegistration();     // patterns/
 Registration levelGameRegistration();   // games/level/
+Registration puzzleRegistration();      // puzzles/
+Registration lectureRegistration();     // lectures/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();
