@@ -113,6 +113,7 @@ page::PageSettings Form1::pageSettings() const {
     s.decimalPlaces = XiaoShuWeiShu;
     s.mode = displayMode;
     s.levelGameInterval = levelGameInterval;
+    s.advancedUser = isAdvancedUser();
     return s;
 }
 
@@ -188,6 +189,7 @@ void Form1::TreeView1_NodeClick(const QString& key) {
     const QString clickedKey = node->key;
     if (built.requests.addChildren) addChildNodes(clickedKey, *built.requests.addChildren);
     if (!built.requests.playSound.isEmpty()) playRecording(built.requests.playSound);
+    if (!built.requests.message.isEmpty()) platform.prompts.message(built.requests.message);
     if (built.requests.showClockPanel) platform.page.bringToFront(PageArea::ClockPanel);
     if (!built.requests.startLevelGame.isEmpty()) games::startLevelGame(levelGameHost(), built.requests.startLevelGame);
     // A stored page opened in the first view is the page: the node's own (empty) text must not

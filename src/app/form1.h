@@ -127,7 +127,8 @@ public:
 private:
     void loadMedalCount();
     void resetPageState();
-    // What a page asked of the window besides its text: a bank's children, a recording.
+    // What a page asked of the window besides its text: a bank's children (the first time in
+    // this visit of the tab), a recording.
     void addChildNodes(const QString& parentKey, const page::ChildNodes& children);
     void playRecording(const QString& relativePath);
 };

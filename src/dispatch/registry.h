@@ -36,7 +36,7 @@ std::vector<const BindingRow*> bindingsFor(const Tables& t, const Selection& sel
 // The unit words of the node's two-box answers; none for a family that registered none.
 TwoBoxUnits twoBoxUnitsFor(const Tables& t, const QString& key);
 // Builds the tab's tree into `tree`; false (and the tree left alone) for a tab with no topics yet.
-// `folder` holds the lists some tabs read on every click of the tab; without it those tabs show
+// `folder` holds the files and lists some tabs read on every click of the tab; without it those tabs show
 // their fixed nodes only.
 bool buildTabTree(const Tables& t, catalogue::Tab tab, catalogue::TopicTree& tree,
                   const ProgramFolder* folder = nullptr);

@@ -7,10 +7,12 @@ static void initTextsResource() { Q_INIT_RESOURCE(texts); }
 
 namespace tf {
 
-QString builtinText(int n) {
+QString builtinText(int n) { return builtinTextFile(QStringLiteral("text%1.txt").arg(n)); }
+
+QString builtinTextFile(const QString& name) {
     static const bool initialised = (initTextsResource(), true);
     (void)initialised;
-    QFile f(QStringLiteral(":/texts/text%1.txt").arg(n));
+    QFile f(QStringLiteral(":/texts/") + name);
     if (!f.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(f.readAll());
     // Kept with LF in the repository; the program's texts break lines with CR LF.

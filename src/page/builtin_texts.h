@@ -8,5 +8,7 @@ namespace tf {
 
 // The text of `Text` + n with CR LF line breaks; empty when the program has none.
 QString builtinText(int n);
+// Another built-in text by its file name ("teasers.txt"), the same way.
+QString builtinTextFile(const QString& name);
 
 }  // namespace tf

@@ -11,6 +11,7 @@ enum class LoadedFlag {
     KnowledgeFractions,  // `Text12` "分数"
     KnowledgeRatios,     // `Text13` "比例"
     KnowledgeGeometry,   // `Text14` "几何"
+    PuzzleBank,          // `Text15` "智力体操"
 };
 
 inline constexpr int kLoadedFlagCount = 9;

@@ -44,6 +44,8 @@ struct PageRequests {
     // A recording to read the page aloud (relative to the program folder); a missing file stays
     // silent.
     QString playSound;
+    // A message box ("提示", one OK button) shown before the page is written, or empty.
+    QString message;
 };
 
 struct PageContext {

@@ -18,6 +18,8 @@ struct PageSettings {
     int decimalPlaces = 1;                         // `XiaoShuWeiShu`
     DisplayMode mode = DisplayMode::Normal;
     int levelGameInterval = 9000;  // the level game's question time (ms)
+    // `Password` equals `PassWordOld`: stored answer pages open only for the advanced user.
+    bool advancedUser = true;
 };
 
 }  // namespace tf::page

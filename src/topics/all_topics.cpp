@@ -7,7 +7,7 @@ const std::vector<Registration>& allRegistrations() {
     static const std::vector<Registration> all{
         arithmeticRegistration(), timeRegistration(),      decimalRegistration(),
         patternRegistration(),    levelGameRegistration(), teachingRegistration(),
-        conceptsRegistration(),
+        conceptsRegistration(),   puzzleRegistration(),    lectureRegistration(),
     };
     return all;
 }

@@ -13,6 +13,8 @@ Registration patternRegistration();     // patterns/
 Registration teachingRegistration();    // teaching/
 Registration levelGameRegistration();   // games/level/
 Registration conceptsRegistration();    // concepts/
+Registration puzzleRegistration();      // puzzles/
+Registration lectureRegistration();     // lectures/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();

@@ -13,6 +13,10 @@
 
 #include <vector>
 
+namespace tf {
+class ProgramFolder;
+}
+
 namespace tf::topics {
 
 using page::PageContext;
@@ -34,8 +38,9 @@ inline constexpr int kRunsFirst = 0;
 struct TabTree {
     catalogue::Tab tab;
     void (*build)(catalogue::TopicTree& tree);
-    // For a tab whose tree also lists files of the program folder (the grade lists of
-    // "同步教学"): used instead of `build`. Without a folder it adds the fixed nodes only.
+    // For a tab whose tree also lists files of the program folder (the grade lists of "同步教学",
+    // the page folders of "讲座和故事"): used instead of `build`. Without a folder it adds the
+    // fixed nodes only.
     void (*buildWithFiles)(catalogue::TopicTree& tree, const ProgramFolder* folder) = nullptr;
 };
 

@@ -393,8 +393,8 @@ TEST_F(Checker, TheTimePuzzleShowsItsAnswersAndKeepsItsPageOpen) {
 
 // A page whose topic registered no marking rule is closed all the same, with score 0.
 TEST_F(Checker, APageWithoutARuleWritesNothingButClosesThePage) {
-    useNodes({{u"", u"q5", u"智力题"}, {u"q5", u"q520", u"题"}});
-    showPage(QStringLiteral("q520"), QStringLiteral("?") + page::viewAnswerBlock());
+    useNodes({{u"", u"q5", u"智力题"}, {u"q5", u"q599", u"题"}});
+    showPage(QStringLiteral("q599"), QStringLiteral("?") + page::viewAnswerBlock());
     scriptRecordDraws();
     press();
     EXPECT_EQ(afterButton(), QStringLiteral("<br><br></font>"));
