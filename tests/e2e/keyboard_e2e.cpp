@@ -5,6 +5,8 @@
 #include "e2e_support.h"
 #include "shell/web_page_view.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QWebEngineView>
 #include <QTest>
@@ -49,17 +51,27 @@ private slots:
         QVERIFY(harness_.clickTreeNode(QStringLiteral("q11")));
         QVERIFY(harness_.waitFor(QStringLiteral("document.getElementsByName('finish').length == 1")));
         const int count = form().defaultTiCount;
-        for (int n = 1; n <= count; ++n) {
+        for (int n = 2; n <= count; ++n) {
             const QString box = QStringLiteral("answer") + QString::number(n);
-            QString answer = form().page.tag(box);
-            if (n == 1) {  // typed in full width, with a blank behind it
-                for (QChar& c : answer) c = QChar(c.unicode() + 0xFEE0);
-                answer += QChar(0x3000);
-            }
-            QVERIFY(harness_.typeInto(box, answer));
+            QVERIFY(harness_.typeInto(box, form().page.tag(box)));
         }
+        // The first answer comes from an input method in full-width mode, with a blank behind it:
+        // the input event the method's commit raises reaches the page's handler.
+        QString fullWidth = form().page.tag(QStringLiteral("answer1"));
+        for (QChar& c : fullWidth) c = QChar(c.unicode() + 0xFEE0);
+        fullWidth += QChar(0x3000);
+        harness_.js(QStringLiteral("var b = document.getElementsByName('answer1')[0]; b.focus(); b.value = '%1';"
+                                   "b.dispatchEvent(new InputEvent('input', {bubbles: true})); 1")
+                        .arg(fullWidth));
         QCOMPARE(harness_.js(QStringLiteral("document.getElementsByName('answer1')[0].value")).toString(),
                  form().page.tag(QStringLiteral("answer1")) + u' ');
+        // The full score asks whether to send it to the ranking page: not now.
+        Harness::whenModal([](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->button(QMessageBox::No)) return false;
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            return true;
+        });
         // Tab to the button, then one press of the space bar.
         harness_.js(QStringLiteral("document.getElementsByName('finish')[0].focus(); 1"));
         QTest::keyClick(harness_.window().pageView().browser1()->focusProxy(), Qt::Key_Space);
