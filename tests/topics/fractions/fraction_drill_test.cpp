@@ -77,7 +77,9 @@ TEST_F(FractionDrill, QuestionIsTheStackedTableFilledIn) {
                        "padding-top: 1px; padding-bottom: 0px; text-align:center; '></td>"),
         QStringLiteral("</td>"),
         QStringLiteral("<td width='506' rowspan='2'>"),
-        QStringLiteral("<p align='left'  id='fenshupl1'>nbsp;nbsp;nbsp;nbsp;nbsp;nbsp;&nbsp;</td>"),
+        // Seven blanks before the verdict. (Written "nbsp;" six times and "&nbsp;" once, the cell
+        // showed the letters "nbsp;nbsp;…" beside every question.)
+        QStringLiteral("<p align='left'  id='fenshupl1'>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</td>"),
         QStringLiteral("</tr>"),
         QStringLiteral("<tr>"),
         QStringLiteral("<td width='24' valign='top'>"),
