@@ -9,6 +9,8 @@
 #include "platform/random_source.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace tf::topics {
 namespace {
@@ -94,35 +96,92 @@ FractionQuestion solveFractions(FractionOp op, int p1, int q1, int p2, int q2) {
     return {p1, q1, p2, q2, num / g, den / g};
 }
 
-QString fractionTable(const QString& templateText, int n, FractionOp op, const FractionQuestion& q) {
-    // Plain replacement, in this order: the names are filled before the numbers so that no
-    // number can be mistaken for part of a placeholder.
-    QString t = templateText;
-    t.replace(QStringLiteral("运算符"), signOf(op));
-    t.replace(QStringLiteral("第几题："), page::questionPrefix(n));
-    t.replace(QStringLiteral("fenshupl"), QStringLiteral("fenshupl") + numText(n));
-    t.replace(QStringLiteral("answerup"), QStringLiteral("answerup") + numText(n));
-    t.replace(QStringLiteral("answerdown"), QStringLiteral("answerdown") + numText(n));
-    t.replace(QStringLiteral("a1"), numText(q.p1));
-    t.replace(QStringLiteral("a3"), numText(q.p2));
-    t.replace(QStringLiteral("a2"), numText(q.q1));
-    t.replace(QStringLiteral("a4"), numText(q.q2));
-    t.replace(QStringLiteral("答案up"), numText(q.P));
-    t.replace(QStringLiteral("答案down"), numText(q.Q));
-    return t;
+namespace {
+
+// The template cut once into its text and its placeholders. Filling it is then one pass of
+// appends per question; replacing each placeholder throughout the text, one after another, came
+// to a millisecond for a page of 50. The placeholders neither overlap nor appear in what is put
+// in their place, so the result is the same as replacing them in turn.
+class FractionTemplate {
+public:
+    explicit FractionTemplate(const QString& text) {
+        static const struct {
+            const char16_t* name;
+            Slot slot;
+        } kNames[] = {
+            {u"运算符", Slot::Sign},        {u"第几题：", Slot::Prefix},    {u"fenshupl", Slot::Cell},
+            {u"answerup", Slot::UpBox},     {u"answerdown", Slot::DownBox}, {u"a1", Slot::P1},
+            {u"a3", Slot::P2},              {u"a2", Slot::Q1},              {u"a4", Slot::Q2},
+            {u"答案up", Slot::Up},          {u"答案down", Slot::Down},
+        };
+        qsizetype from = 0;
+        for (;;) {
+            qsizetype best = -1;
+            int which = -1;
+            for (int i = 0; i < int(std::size(kNames)); ++i) {
+                const qsizetype at = text.indexOf(QStringView(kNames[i].name), from);
+                if (at >= 0 && (best < 0 || at < best)) best = at, which = i;
+            }
+            if (best < 0) break;
+            pieces_.push_back({text.mid(from, best - from), kNames[which].slot});
+            from = best + QStringView(kNames[which].name).size();
+        }
+        pieces_.push_back({text.mid(from), Slot::None});
+    }
+
+    void fill(QString& out, int n, FractionOp op, const FractionQuestion& q) const {
+        const QString number = numText(n);
+        for (const Piece& piece : pieces_) {
+            out += piece.text;
+            switch (piece.slot) {
+            case Slot::None: break;
+            case Slot::Sign: out += signOf(op); break;
+            case Slot::Prefix: out += page::questionPrefix(n); break;
+            case Slot::Cell: out += QStringLiteral("fenshupl") + number; break;
+            case Slot::UpBox: out += QStringLiteral("answerup") + number; break;
+            case Slot::DownBox: out += QStringLiteral("answerdown") + number; break;
+            case Slot::P1: out += numText(q.p1); break;
+            case Slot::P2: out += numText(q.p2); break;
+            case Slot::Q1: out += numText(q.q1); break;
+            case Slot::Q2: out += numText(q.q2); break;
+            case Slot::Up: out += numText(q.P); break;
+            case Slot::Down: out += numText(q.Q); break;
+            }
+        }
+    }
+
+private:
+    enum class Slot { None, Sign, Prefix, Cell, UpBox, DownBox, P1, P2, Q1, Q2, Up, Down };
+    struct Piece {
+        QString text;
+        Slot slot;
+    };
+    std::vector<Piece> pieces_;
+};
+
+const FractionTemplate& text19() {
+    static const FractionTemplate cut(builtinText(19));
+    return cut;
+}
+
+}  // namespace
+
+QString fractionTable(int n, FractionOp op, const FractionQuestion& q) {
+    QString out;
+    text19().fill(out, n, op, q);
+    return out;
 }
 
 // Repeats of a question on one page are allowed, so every level can fill 50 questions.
 void fractionDrill(PageContext& ctx) {
     const FractionDrillKind kind = fractionDrillKind(ctx.tagNumber);
-    const QString templateText = builtinText(19);
     ctx.pageHtml += page::questionPage(QString(), ctx.questionCount(), [&](int n) {
         int p1 = 1, q1 = 1, p2 = 1, q2 = 1;
         do {
             drawFraction(ctx.random, kind, p1, q1);
             drawFraction(ctx.random, kind, p2, q2);
         } while (!acceptable(kind, p1, q1, p2, q2));
-        return fractionTable(templateText, n, kind.op, solveFractions(kind.op, p1, q1, p2, q2)) +
+        return fractionTable(n, kind.op, solveFractions(kind.op, p1, q1, p2, q2)) +
                QStringLiteral("<br><br>");
     });
 }

@@ -35,8 +35,8 @@ struct FractionQuestion {
 // The result of the two fractions, reduced with `QiuGongYueShu`.
 FractionQuestion solveFractions(FractionOp op, int p1, int q1, int p2, int q2);
 
-// `Text19` filled for question n.
-QString fractionTable(const QString& templateText, int n, FractionOp op, const FractionQuestion& q);
+// The table of `Text19` filled in for question n.
+QString fractionTable(int n, FractionOp op, const FractionQuestion& q);
 
 void fractionDrill(PageContext& ctx);
 
