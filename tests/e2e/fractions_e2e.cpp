@@ -25,8 +25,7 @@ class Fractions : public QObject {
     }
     // Writes an answer into a box; the view reports it with the next click, as it does typed ones.
     bool setValue(const QString& name, const QString& value) {
-        return harness_
-            .js(QStringLiteral("document.getElementsByName('%1')[0].value = '%2'; true").arg(name, value))
+        return harness_.js(QStringLiteral("document.getElementsByName('%1')[0].value = '%2'; true").arg(name, value))
             .toBool();
     }
     void openTopic(const QString& key) {
@@ -66,8 +65,7 @@ private slots:
         }
         QVERIFY(harness_.clickElement(QStringLiteral("finish")));
         const int score = 100 - 2 * (100 / count);
-        QVERIFY(harness_.waitFor(
-            QStringLiteral("document.body.innerText.indexOf('你的得分是%1分') >= 0").arg(score)));
+        QVERIFY(harness_.waitFor(QStringLiteral("document.body.innerText.indexOf('你的得分是%1分') >= 0").arg(score)));
         QCOMPARE(cellText(1), QStringLiteral("(√)"));
         QCOMPARE(cellText(2), QStringLiteral("(×，结果要约分，正确答案：") + p2 + u'/' + q2 + u')');
         QCOMPARE(cellText(3), QStringLiteral("(×，正确答案：") + p3 + u'/' + q3 + u')');

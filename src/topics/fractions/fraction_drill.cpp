@@ -25,8 +25,8 @@ struct Group {
     bool unitNumerators;
 };
 constexpr Group kGroups[] = {
-    {FractionOp::Add, true},       {FractionOp::Subtract, true},       {FractionOp::Add, false},
-    {FractionOp::Subtract, false}, {FractionOp::Multiply, true},       {FractionOp::Divide, true},
+    {FractionOp::Add, true},       {FractionOp::Subtract, true}, {FractionOp::Add, false},
+    {FractionOp::Subtract, false}, {FractionOp::Multiply, true}, {FractionOp::Divide, true},
     {FractionOp::Multiply, false}, {FractionOp::Divide, false},
 };
 
@@ -109,10 +109,17 @@ public:
             const char16_t* name;
             Slot slot;
         } kNames[] = {
-            {u"运算符", Slot::Sign},        {u"第几题：", Slot::Prefix},    {u"fenshupl", Slot::Cell},
-            {u"answerup", Slot::UpBox},     {u"answerdown", Slot::DownBox}, {u"a1", Slot::P1},
-            {u"a3", Slot::P2},              {u"a2", Slot::Q1},              {u"a4", Slot::Q2},
-            {u"答案up", Slot::Up},          {u"答案down", Slot::Down},
+            {u"运算符", Slot::Sign},
+            {u"第几题：", Slot::Prefix},
+            {u"fenshupl", Slot::Cell},
+            {u"answerup", Slot::UpBox},
+            {u"answerdown", Slot::DownBox},
+            {u"a1", Slot::P1},
+            {u"a3", Slot::P2},
+            {u"a2", Slot::Q1},
+            {u"a4", Slot::Q2},
+            {u"答案up", Slot::Up},
+            {u"答案down", Slot::Down},
         };
         qsizetype from = 0;
         for (;;) {
@@ -181,8 +188,7 @@ void fractionDrill(PageContext& ctx) {
             drawFraction(ctx.random, kind, p1, q1);
             drawFraction(ctx.random, kind, p2, q2);
         } while (!acceptable(kind, p1, q1, p2, q2));
-        return fractionTable(n, kind.op, solveFractions(kind.op, p1, q1, p2, q2)) +
-               QStringLiteral("<br><br>");
+        return fractionTable(n, kind.op, solveFractions(kind.op, p1, q1, p2, q2)) + QStringLiteral("<br><br>");
     });
 }
 

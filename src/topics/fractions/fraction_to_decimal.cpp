@@ -42,8 +42,7 @@ QString threePlaceDecimal(int p, int q) {
     // Whole numbers only: the double nearest a fraction can sit just below a half (1.005) and
     // round the wrong way. floor(1000 p / q + 1/2) = floor((2000 p + q) / (2 q)).
     const std::int64_t thousandths = (std::int64_t{2000} * p + q) / (std::int64_t{2} * q);
-    QString text = numText(thousandths / 1000) + u'.' +
-                   QString::number(thousandths % 1000).rightJustified(3, u'0');
+    QString text = numText(thousandths / 1000) + u'.' + QString::number(thousandths % 1000).rightJustified(3, u'0');
     if (text.endsWith(QStringLiteral("00"))) text.chop(2);
     if (text.endsWith(u'0')) text.chop(1);
     if (text.endsWith(u'.')) text.chop(1);  // a whole number (never reached with p < q)

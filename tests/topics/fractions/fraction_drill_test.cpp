@@ -19,7 +19,7 @@ struct Shown {
     int n = 0;
     int p1 = 0, q1 = 0, p2 = 0, q2 = 0;
     QString sign;
-    int up = 0, down = 0;        // the tags of the two boxes
+    int up = 0, down = 0;                      // the tags of the two boxes
     int upName = 0, cellId = 0, downName = 0;  // the numbers in the boxes' names and the cell's id
 };
 
@@ -94,7 +94,8 @@ TEST_F(FractionDrill, QuestionIsTheStackedTableFilledIn) {
         QString(),
         QStringLiteral("</table>"),
     };
-    EXPECT_EQ(pageFor(5002, *draws), lines.join(QStringLiteral("\r\n")) + QStringLiteral("<br><br>") + page::submitBlock());
+    EXPECT_EQ(pageFor(5002, *draws),
+              lines.join(QStringLiteral("\r\n")) + QStringLiteral("<br><br>") + page::submitBlock());
 }
 
 // Scripted draws, including the ones a rule must refuse: every draw is used, none is left over.
@@ -116,11 +117,25 @@ TEST_F(FractionDrill, DrawsAreRefusedByTheRulesAndResultsAreReduced) {
         {5017, {{2, 9, 5}, {2, 9, 5}, {2, 9, 3}, {2, 9, 4}}, 1, 3, 1, 4, 4, 3, "÷"},
         {5019, {{25, 104, 25}, {25, 104, 104}}, 1, 25, 1, 104, 104, 25, "÷"},
         // Any numerator: a denominator of 2 forces the numerator 2, a fraction equal to 1.
-        {5020, {{2, 9, 2}, {2, 2, 2}, {2, 9, 5}, {2, 4, 3}, {2, 9, 6}, {2, 5, 2}, {2, 9, 4}, {2, 3, 3}},
-         2, 6, 3, 4, 1, 4, "×"},
+        {5020,
+         {{2, 9, 2}, {2, 2, 2}, {2, 9, 5}, {2, 4, 3}, {2, 9, 6}, {2, 5, 2}, {2, 9, 4}, {2, 3, 3}},
+         2,
+         6,
+         3,
+         4,
+         1,
+         4,
+         "×"},
         // Two equal values make 0: refused like a negative difference.
-        {5011, {{2, 9, 4}, {2, 3, 2}, {2, 9, 6}, {2, 5, 3}, {2, 9, 4}, {2, 3, 3}, {2, 9, 3}, {2, 2, 2}},
-         3, 4, 2, 3, 1, 12, "-"},
+        {5011,
+         {{2, 9, 4}, {2, 3, 2}, {2, 9, 6}, {2, 5, 3}, {2, 9, 4}, {2, 3, 3}, {2, 9, 3}, {2, 2, 2}},
+         3,
+         4,
+         2,
+         3,
+         1,
+         12,
+         "-"},
         {5023, {{2, 9, 3}, {2, 2, 2}, {2, 9, 5}, {2, 4, 4}}, 2, 3, 4, 5, 5, 6, "÷"},
         {5009, {{9, 26, 12}, {2, 11, 5}, {9, 26, 18}, {2, 17, 7}}, 5, 12, 7, 18, 29, 36, "+"},
         {5016, {{25, 104, 26}, {25, 104, 39}}, 1, 26, 1, 39, 1, 1014, "×"},
@@ -166,10 +181,25 @@ TEST_F(FractionDrill, EveryDrillAsksFairQuestionsAndExpectsTheReducedResult) {
                 long long num = 0, den = 0;
                 const long long p1 = s.p1, q1 = s.q1, p2 = s.p2, q2 = s.q2;
                 switch (i / 3) {
-                case 0: case 2: num = p1 * q2 + p2 * q1; den = q1 * q2; break;
-                case 1: case 3: num = p1 * q2 - p2 * q1; den = q1 * q2; break;
-                case 4: case 6: num = p1 * p2; den = q1 * q2; break;
-                default: num = p1 * q2; den = q1 * p2; break;
+                case 0:
+                case 2:
+                    num = p1 * q2 + p2 * q1;
+                    den = q1 * q2;
+                    break;
+                case 1:
+                case 3:
+                    num = p1 * q2 - p2 * q1;
+                    den = q1 * q2;
+                    break;
+                case 4:
+                case 6:
+                    num = p1 * p2;
+                    den = q1 * q2;
+                    break;
+                default:
+                    num = p1 * q2;
+                    den = q1 * p2;
+                    break;
                 }
                 ASSERT_GT(num, 0) << code << " " << p1 << "/" << q1 << " - " << p2 << "/" << q2;
                 if (code >= 5017 && code <= 5019) {

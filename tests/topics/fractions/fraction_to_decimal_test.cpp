@@ -22,11 +22,21 @@ TEST(ThreePlaceDecimal, RoundsTheExactValueHalvesAwayFromZero) {
         int p, q;
         const char* text;
     } cases[] = {
-        {3, 7, "0.429"}, {4, 8, "0.5"},  {2, 8, "0.25"}, {2, 20, "0.1"},  {3, 25, "0.12"}, {2, 3, "0.667"},
+        {3, 7, "0.429"},
+        {4, 8, "0.5"},
+        {2, 8, "0.25"},
+        {2, 20, "0.1"},
+        {3, 25, "0.12"},
+        {2, 3, "0.667"},
         // Exact halves at the fourth place. The doubles nearest 3/80 and 7/80 lie just below the
         // half, so rounding them as doubles would give 0.037 and 0.087.
-        {3, 80, "0.038"}, {7, 80, "0.088"}, {3, 16, "0.188"}, {2, 32, "0.063"}, {4, 64, "0.063"},
-        {2, 104, "0.019"}, {103, 104, "0.99"},
+        {3, 80, "0.038"},
+        {7, 80, "0.088"},
+        {3, 16, "0.188"},
+        {2, 32, "0.063"},
+        {4, 64, "0.063"},
+        {2, 104, "0.019"},
+        {103, 104, "0.99"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(topics::threePlaceDecimal(c.p, c.q), QString::fromLatin1(c.text)) << c.p << "/" << c.q;

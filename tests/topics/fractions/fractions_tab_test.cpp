@@ -39,8 +39,10 @@ TEST_F(FractionsTab, TreeHasTheListedShape) {
     ASSERT_EQ(nodes.size(), 34u);
     QStringList roots, expanded, children;
     for (const auto& n : nodes) {
-        if (n.parentKey.isEmpty()) roots << n.key + u' ' + n.text + u' ' + n.tag;
-        else children << n.key;
+        if (n.parentKey.isEmpty())
+            roots << n.key + u' ' + n.text + u' ' + n.tag;
+        else
+            children << n.key;
         if (n.expanded) expanded << n.key;
     }
     EXPECT_EQ(roots, QStringList({"q500 分数 {500", "q98725 比和比例 $98725", "q76976 分数变小数 {76976"}));
@@ -50,7 +52,8 @@ TEST_F(FractionsTab, TreeHasTheListedShape) {
     const auto* hardest = form().tree.find(QStringLiteral("q5025"));
     EXPECT_EQ(hardest->text + u' ' + hardest->tag, QStringLiteral("较难分子任意分数除法 {5025"));
     const auto* lesson = form().tree.find(QStringLiteral("q9872501"));
-    EXPECT_EQ(lesson->parentKey + u' ' + lesson->text + u' ' + lesson->tag, QStringLiteral("q98725 比和比例的概念 $9872501"));
+    EXPECT_EQ(lesson->parentKey + u' ' + lesson->text + u' ' + lesson->tag,
+              QStringLiteral("q98725 比和比例的概念 $9872501"));
     EXPECT_EQ(form().tree.find(QStringLiteral("q7697603"))->text, QStringLiteral("较难分数变小数"));
 }
 
@@ -173,7 +176,8 @@ TEST_F(FractionsTab, DecimalAndProportionPagesAreMarkedByTheirBoxes) {
         for (const auto& q : qs) type(QStringLiteral("answer") + QString::number(q.number), q.box("answer").tag);
         type(QStringLiteral("answer1"), QStringLiteral("0"));
         press();
-        EXPECT_EQ(textAfter(QStringLiteral("answer1")), QStringLiteral("(×，正确答案：") + qs[0].box("answer").tag + u')');
+        EXPECT_EQ(textAfter(QStringLiteral("answer1")),
+                  QStringLiteral("(×，正确答案：") + qs[0].box("answer").tag + u')');
         EXPECT_EQ(textAfter(QStringLiteral("answer2")), QStringLiteral("(√)"));
         const QString score = qs.size() == 10 ? QStringLiteral("90") : QStringLiteral("95");
         EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>你的得分是") + score + QStringLiteral("分")))

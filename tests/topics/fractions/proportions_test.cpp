@@ -47,11 +47,8 @@ TEST_F(Proportions, MultiplierPairsTheLevelRefusesAreDrawnAgain) {
         int k1Lo, k1Hi, k2Lo, k2Hi;
         int badK1, badK2;  // refused
     } cases[] = {
-        {9872502, 1, 4, 2, 5, 3, 3},
-        {9872503, 1, 6, 3, 7, 4, 4},
-        {9872503, 1, 6, 3, 7, 2, 4},  // doubling
-        {9872504, 1, 7, 4, 9, 3, 6},
-        {9872504, 1, 7, 4, 9, 5, 5},
+        {9872502, 1, 4, 2, 5, 3, 3}, {9872503, 1, 6, 3, 7, 4, 4}, {9872503, 1, 6, 3, 7, 2, 4},  // doubling
+        {9872504, 1, 7, 4, 9, 3, 6}, {9872504, 1, 7, 4, 9, 5, 5},
     };
     for (const auto& c : cases) {
         draws->pushInt(c.k1Lo, c.k1Hi, c.badK1);
