@@ -99,25 +99,22 @@ std::optional<QString> bracketExpressionPage(const page::PageSettings& settings,
             v.d = drawInt(random, level->lo, level->hi);
             const auto text = expression(level->kind, n, v);
             if (!text) continue;
-            const auto value = evaluator.evaluate(*text);
-            if (!value || !value->exact) return std::nullopt;
-            const Rational& exact = *value->exact;
-            QString answer;
-            if (level->kind == Kind::RoundedQuotient) {
-                const auto rounded = exact.roundedText(2);
-                if (!rounded) return std::nullopt;
-                answer = *rounded;
-            } else {
-                if (!exact.isWhole()) continue;  // only the division shapes can miss
-                answer = numText(exact.numerator());
-            }
+            // Most tries of a division shape are thrown away for a quotient that is not whole;
+            // that is decided on the exact value, which costs a fraction of an evaluation.
+            const auto exact = exactExpressionValue(*text);
+            if (!exact) return std::nullopt;
+            if (level->kind != Kind::RoundedQuotient && !exact->isWhole()) continue;
             const QString question = shown(*text);
             // The multiplication drill lets a question come twice; the division drills do not.
-            if (level->kind != Kind::Multiply) {
-                if (shownSoFar.contains(question)) continue;
-                shownSoFar += question;
-            }
-            html += page::questionBlock(n, question + QStringLiteral("= "), page::answerBox(settings, n, answer));
+            if (level->kind != Kind::Multiply && shownSoFar.contains(question)) continue;
+            // The question stands: the evaluator works it out, and must agree.
+            const auto value = evaluator.evaluate(*text);
+            if (!value || value->exact != exact) return std::nullopt;
+            const auto answer = level->kind == Kind::RoundedQuotient ? exact->roundedText(2)
+                                                                     : std::optional(numText(exact->numerator()));
+            if (!answer) return std::nullopt;
+            if (level->kind != Kind::Multiply) shownSoFar += question;
+            html += page::questionBlock(n, question + QStringLiteral("= "), page::answerBox(settings, n, *answer));
             break;
         }
     }
