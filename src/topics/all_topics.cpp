@@ -9,6 +9,7 @@ const std::vector<Registration>& allRegistrations() {
         patternRegistration(),    levelGameRegistration(), teachingRegistration(),
         conceptsRegistration(),   puzzleRegistration(),    lectureRegistration(),
         fractionsRegistration(),
+        fourOpsRegistration(),
     };
     return all;
 }

@@ -16,6 +16,7 @@ Registration conceptsRegistration();    // concepts/
 Registration puzzleRegistration();      // puzzles/
 Registration lectureRegistration();     // lectures/
 Registration fractionsRegistration();   // fractions/
+Registration fourOpsRegistration();     // four_ops/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();
