@@ -19,6 +19,18 @@ const catalogue::TopicNode* findNode(const catalogue::TopicTree& tree, const Pag
     return nullptr;
 }
 
+// The nodes whose tag (or key) begins the one asked for: a bank's entries ("{8005002") join the
+// tree only when its node ("{8005") has been clicked.
+QStringList parentCandidates(const catalogue::TopicTree& tree, const PageRequest& r) {
+    QStringList keys;
+    for (const catalogue::TopicNode& node : tree.nodes()) {
+        const QString& mine = r.key.isEmpty() ? node.tag : node.key;
+        const QString& wanted = r.key.isEmpty() ? r.tag : r.key;
+        if (mine.size() > 1 && mine.size() < wanted.size() && wanted.startsWith(mine)) keys << node.key;
+    }
+    return keys;
+}
+
 std::unique_ptr<RandomSource> randomFor(const PageRequest& r) {
     return r.seed ? std::make_unique<Mt19937Random>(*r.seed) : std::make_unique<Mt19937Random>();
 }
@@ -35,6 +47,10 @@ int runPage(const PageRequest& r, const QString& programFolder, QTextStream& out
     Form1& form = session.form;
     form.TabStrip1_Click(*tab);
     const catalogue::TopicNode* node = findNode(form.tree, r);
+    if (!node) {
+        for (const QString& key : parentCandidates(form.tree, r)) form.TreeView1_NodeClick(key);
+        node = findNode(form.tree, r);
+    }
     if (!node) {
         err << "tallyfern-cli: no node with " << (r.key.isEmpty() ? "tag \"" + r.tag : "key \"" + r.key)
             << "\" on the tab \"" << r.tab << "\"\n";

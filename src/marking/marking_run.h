@@ -12,6 +12,7 @@
 
 namespace tf {
 class PageDocument;
+class ProgramFolder;
 
 struct MarkingRun {
     PageDocument& page;
@@ -24,6 +25,9 @@ struct MarkingRun {
     int questionPoints = 0;
     // Set by the rules that count points: the score line follows them (and a medal at 100).
     bool scoreLine = false;
+    // The program folder, for rules whose answers are kept in a data file there (the prime-factor
+    // word problems); none where no rule needs it.
+    const ProgramFolder* folder = nullptr;
 };
 
 // The two texts every mark is made of.

@@ -12,6 +12,8 @@ enum class LoadedFlag {
     KnowledgeRatios,     // `Text13` "比例"
     KnowledgeGeometry,   // `Text14` "几何"
     PuzzleBank,          // `Text15` "智力体操"
+    LcmBank,             // `Text18` least-common-multiple stories
+    FactorWordProblems,  // "zimu/fenjiezhiyinshu.txt"
 };
 
 inline constexpr int kLoadedFlagCount = 9;

@@ -10,6 +10,7 @@ const std::vector<Registration>& allRegistrations() {
         conceptsRegistration(),   puzzleRegistration(),    lectureRegistration(),
         fractionsRegistration(),
         fourOpsRegistration(),
+        divisorRegistration(),
     };
     return all;
 }

@@ -17,6 +17,7 @@ Registration puzzleRegistration();      // puzzles/
 Registration lectureRegistration();     // lectures/
 Registration fractionsRegistration();   // fractions/
 Registration fourOpsRegistration();     // four_ops/
+Registration divisorRegistration();     // divisors/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();
