@@ -89,6 +89,7 @@ void bInput_onclick(Form1& f) {
     const Selection s = currentSelection(f.tree);
     MarkingRun run{f.page,           s,       f.pageState.elapsedSeconds,
                    f.defaultTiCount, f.List1, dispatch::twoBoxUnitsFor(t, s.key)};
+    run.hand = f.Text1;
     FormMarkingSink sink(f);
     markPage(run, dispatch::markingRowFor(t, s), f.isAdvancedUser(), f.platform.prompts, sink);
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace tf {
 class PageDocument;
@@ -24,6 +25,7 @@ struct MarkingRun {
     int questionPoints = 0;
     // Set by the rules that count points: the score line follows them (and a medal at 100).
     bool scoreLine = false;
+    std::array<int, 4> hand{};  // `Text1`: the card values of the shown 24-point hand
 };
 
 // The two texts every mark is made of.

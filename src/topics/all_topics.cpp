@@ -8,6 +8,7 @@ const std::vector<Registration>& allRegistrations() {
         arithmeticRegistration(), timeRegistration(),      decimalRegistration(),
         patternRegistration(),    levelGameRegistration(), teachingRegistration(),
         conceptsRegistration(),   puzzleRegistration(),    lectureRegistration(),
+        gamesRegistration(),
     };
     return all;
 }

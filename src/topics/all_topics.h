@@ -15,6 +15,7 @@ Registration levelGameRegistration();   // games/level/
 Registration conceptsRegistration();    // concepts/
 Registration puzzleRegistration();      // puzzles/
 Registration lectureRegistration();     // lectures/
+Registration gamesRegistration();       // games_tab/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();
