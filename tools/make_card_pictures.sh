@@ -87,16 +87,19 @@ for suit in a b c d; do
 done
 
 # ---- The back: a blue card with a white frame, a lattice and a gold "24" medallion. ----
+# The lattice is drawn on its own blue panel and laid into the frame, so no line reaches the
+# white border or the transparent corners.
+panelW=332
+panelH=484
 lattice=()
-for ((i = -H; i < W + H; i += 36)); do
-    lattice+=(-draw "line $i,0 $((i + H)),$H" -draw "line $i,$H $((i + H)),0")
+for ((i = -panelH; i < panelW + panelH; i += 36)); do
+    lattice+=(-draw "line $i,0 $((i + panelH)),$panelH" -draw "line $i,$panelH $((i + panelH)),0")
 done
 finish "$out/pp.gif" \
     -stroke '#555555' -strokewidth 6 -fill '#ffffff' -draw "roundrectangle 4,4 379,531 30,30" \
-    -stroke none -fill '#2456a8' -draw "roundrectangle 26,26 357,509 18,18" \
-    -stroke '#5b8ad6' -strokewidth 5 -fill none "${lattice[@]}" \
-    -stroke '#ffffff' -strokewidth 10 -fill none -draw "roundrectangle 4,4 379,531 30,30" \
-    -stroke '#ffffff' -strokewidth 6 -draw "roundrectangle 26,26 357,509 18,18" \
+    \( -size ${panelW}x${panelH} xc:'#2456a8' -stroke '#5b8ad6' -strokewidth 5 "${lattice[@]}" \) \
+    -geometry +26+26 -composite \
+    -stroke '#ffffff' -strokewidth 6 -fill none -draw "roundrectangle 26,26 357,509 18,18" \
     -stroke '#b8860b' -strokewidth 6 -fill '#ffd84d' -draw "circle 192,268 192,188" \
     -stroke none -fill '#2456a8' -font "$font" -pointsize 96 -gravity Center -annotate +0+0 "24"
 

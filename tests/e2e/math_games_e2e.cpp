@@ -133,8 +133,10 @@ private slots:
         QVERIFY(shows(QStringLiteral("种答案！")));
         const Form1& f = harness_.window().form();
         QVERIFY(!f.List1.isEmpty());
-        QCOMPARE(harness_.js(QStringLiteral("document.images.length")).toInt(), 4);
-        QVERIFY(harness_.js(QStringLiteral("document.images[0].naturalWidth > 0")).toBool());
+        QVERIFY(harness_.waitFor(QStringLiteral("document.images.length == 4 && "
+                                                "Array.prototype.every.call(document.images, function (i) {"
+                                                "  return i.complete && i.naturalWidth > 0; })"),
+                                 10000));
         // The first solution as a child writes it: times and division signs, blanks.
         QString mine = f.List1.first();
         mine.replace(u'*', QStringLiteral(" × ")).replace(u'/', QStringLiteral(" ÷ "));
