@@ -113,6 +113,7 @@ page::PageSettings Form1::pageSettings() const {
     s.decimalPlaces = XiaoShuWeiShu;
     s.mode = displayMode;
     s.levelGameInterval = levelGameInterval;
+    s.memoriseSeconds = YouXiMiao;
     s.advancedUser = isAdvancedUser();
     return s;
 }
@@ -191,6 +192,12 @@ void Form1::TreeView1_NodeClick(const QString& key) {
     if (!built.requests.playSound.isEmpty()) playRecording(built.requests.playSound);
     if (!built.requests.message.isEmpty()) platform.prompts.message(built.requests.message);
     if (built.requests.showClockPanel) platform.page.bringToFront(PageArea::ClockPanel);
+    if (const auto& hand = built.requests.cardHand) {
+        Text1 = hand->values;
+        Text2 = hand->suit;
+        List1 = hand->solutions;
+    }
+    if (built.requests.startCountdown) Timer2->setEnabled(true);
     if (!built.requests.startLevelGame.isEmpty()) games::startLevelGame(levelGameHost(), built.requests.startLevelGame);
     // A stored page opened in the first view is the page: the node's own (empty) text must not
     // replace it.

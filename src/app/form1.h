@@ -80,6 +80,9 @@ public:
 
     // `List1`, the hidden list box: the 24-point solutions of the shown hand, in list order.
     QStringList List1;
+    // `Text1` slots 0 .. 3 and `Text2`: the card values and the suit of the shown hand.
+    std::array<int, 4> Text1{};
+    int Text2 = 0;
     // The page (body generation) that earned the last medal: one page earns at most one.
     std::optional<std::uint64_t> medalPageGeneration;
     games::LevelGameState levelGame;  // the arithmetic level game (games/level/level_game.h)

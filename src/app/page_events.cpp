@@ -90,6 +90,7 @@ void bInput_onclick(Form1& f) {
     MarkingRun run{f.page,           s,       f.pageState.elapsedSeconds,
                    f.defaultTiCount, f.List1, dispatch::twoBoxUnitsFor(t, s.key)};
     run.folder = &f.platform.folder;
+    run.hand = f.Text1;
     FormMarkingSink sink(f);
     markPage(run, dispatch::markingRowFor(t, s), f.isAdvancedUser(), f.platform.prompts, sink);
 }

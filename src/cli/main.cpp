@@ -2,6 +2,7 @@
 // tallyfern-cli: the program's pages without a window.
 #include "cli/page_command.h"
 #include "cli/page_options.h"
+#include "cli/solve24_command.h"
 #include "cli/tree_command.h"
 #include "platform/install_layout.h"
 
@@ -16,11 +17,12 @@ int main(int argc, char** argv) {
     // The program folder: the executable's folder (where the build puts the content), or the
     // installed shared content folder.
     const QString folder = tf::programFolderFor(QCoreApplication::applicationDirPath(), QString()).root;
+    if (!args.isEmpty() && args.first() == QStringLiteral("solve24")) return tf::cli::runSolve24(args.mid(1), out, err);
     if (args.size() == 2 && args.first() == QStringLiteral("tree")) return tf::cli::runTree(args[1], folder, out, err);
     if (!args.isEmpty() && args.first() == QStringLiteral("census") && args.size() <= 2)
         return tf::cli::runCensus(args.value(1), folder, out, err);
     if (args.isEmpty() || args.first() != QStringLiteral("page")) {
-        err << tf::cli::kPageUsage << tf::cli::kTreeUsage << tf::cli::kCensusUsage;
+        err << tf::cli::kPageUsage << tf::cli::kTreeUsage << tf::cli::kCensusUsage << tf::cli::kSolve24Usage;
         return 2;
     }
     const auto parsed = tf::cli::parsePageArguments(args.mid(1));

@@ -19,6 +19,8 @@ QString opens(const page::PageRequests& r) {
     if (!r.startLevelGame.isEmpty()) parts << QStringLiteral("level game ") + r.startLevelGame;
     if (r.addChildren) parts << QStringLiteral("adds %1 children").arg(r.addChildren->nodes.size());
     if (!r.playSound.isEmpty()) parts << QStringLiteral("sound ") + r.playSound;
+    if (r.cardHand) parts << QStringLiteral("24-point hand");
+    if (r.startCountdown) parts << QStringLiteral("memory countdown");
     return parts.join(QStringLiteral(", "));
 }
 

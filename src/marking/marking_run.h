@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace tf {
 class PageDocument;
@@ -28,6 +29,7 @@ struct MarkingRun {
     // The program folder, for rules whose answers are kept in a data file there (the prime-factor
     // word problems); none where no rule needs it.
     const ProgramFolder* folder = nullptr;
+    std::array<int, 4> hand{};  // `Text1`: the card values of the shown 24-point hand
 };
 
 // The two texts every mark is made of.

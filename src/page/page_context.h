@@ -10,6 +10,8 @@
 #include "platform/page_view.h"
 
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,6 +36,14 @@ struct ChildNodes {
     std::vector<catalogue::TopicNode> nodes;  // parentKey is the clicked node's key
 };
 
+// The 24-point page's hand: the card values (`Text1` slots 0 .. 3), the suit (`Text2`) and the
+// solutions (`List1`). The window keeps it until the next hand, for the checker.
+struct CardHand {
+    std::array<int, 4> values{};
+    int suit = 1;
+    QStringList solutions;
+};
+
 // What a builder asks of the window besides its page text; the window carries it out after the
 // builders have run.
 struct PageRequests {
@@ -46,6 +56,9 @@ struct PageRequests {
     QString playSound;
     // A message box ("提示", one OK button) shown before the page is written, or empty.
     QString message;
+    std::optional<CardHand> cardHand;
+    // The memory game's memorise countdown (`Timer2`) starts with the page.
+    bool startCountdown = false;
 };
 
 struct PageContext {

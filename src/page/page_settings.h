@@ -18,6 +18,7 @@ struct PageSettings {
     int decimalPlaces = 1;                         // `XiaoShuWeiShu`
     DisplayMode mode = DisplayMode::Normal;
     int levelGameInterval = 9000;  // the level game's question time (ms)
+    int memoriseSeconds = 5;       // `YouXiMiao`: the memory game's time to look at the cards
     // `Password` equals `PassWordOld`: stored answer pages open only for the advanced user.
     bool advancedUser = true;
 };

@@ -11,6 +11,7 @@ const std::vector<Registration>& allRegistrations() {
         fractionsRegistration(),
         fourOpsRegistration(),
         divisorRegistration(),
+        gamesRegistration(),
     };
     return all;
 }

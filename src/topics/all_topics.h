@@ -18,6 +18,7 @@ Registration lectureRegistration();     // lectures/
 Registration fractionsRegistration();   // fractions/
 Registration fourOpsRegistration();     // four_ops/
 Registration divisorRegistration();     // divisors/
+Registration gamesRegistration();       // games_tab/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();

@@ -158,7 +158,7 @@ TEST_F(TabClick, RebuildsTreeAndShowsTheMedalSentence) {
     form().TabStrip1_Click(2);
     EXPECT_EQ(form().tree.count(), 33);
     EXPECT_EQ(form().tree.find(QStringLiteral("q5111")), nullptr);
-    form().TabStrip1_Click(9);  // a tab whose catalogue is not built: empty tree
+    form().TabStrip1_Click(15);  // a tab whose catalogue is not built: empty tree
     EXPECT_EQ(form().tree.count(), 0);
 }
 
