@@ -7,6 +7,7 @@ packages=(
   libgumbo-dev libmuparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk
+  dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do
