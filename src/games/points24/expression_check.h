@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks an expression a child wrote for a 24-point hand: it must use each of the four cards
 // exactly once, with "+", "-", "×", "÷" and brackets, and make exactly 24. The value is worked
-// out in fractions (the shared exact reader of expressions), so 8÷(3−8÷3) counts although no decimal writes 8/3 exactly.
+// out in fractions, so 8÷(3−8÷3) counts although no decimal writes 8/3 exactly.
 #pragma once
 
 #include "games/points24/find24.h"
