@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -92,6 +93,9 @@ public:
     // The score server of the upload window as given on the command line; empty: the settings
     // store decides (dialogs/upload_form.h).
     QString scoreServerAddress;
+    // When no address is set anywhere: starts the program's own server (at the first need, so
+    // start-up does not wait for it) and gives its address; empty when it could not start.
+    std::function<QString()> ownServer;
 
     std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5, Timer6;
 

@@ -5,6 +5,7 @@
 #include "platform/gbk.h"
 #include "platform/number_text.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace tf::dialogs {
@@ -13,6 +14,22 @@ namespace {
 const QString kSettingsApp = QStringLiteral("tallyfern");
 const QString kSettingsSection = QStringLiteral("network");
 const QString kSettingsKey = QStringLiteral("scoreServer");
+
+// The words of a small server page, for a status line: its body without tags, blanks folded.
+QString pageWords(const QByteArray& page) {
+    QString text = QString::fromUtf8(page);
+    const qsizetype body = text.indexOf(QStringLiteral("<body"));
+    if (body >= 0) text = text.mid(body);
+    static const QRegularExpression link(QStringLiteral("<a [^>]*>.*?</a>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    text.remove(link).remove(tag);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text.simplified();
+}
 
 }  // namespace
 
@@ -28,6 +45,7 @@ const QString UploadForm::kNoServerStatus =
     QStringLiteral("还没有设置成绩网站的地址，成绩不能发送。请关闭这个窗口，你的练习记录会照常保存。");
 const QString UploadForm::kSendingStatus = QStringLiteral("正在发送成绩，请稍等……");
 const QString UploadForm::kSentStatus = QStringLiteral("成绩已经发送，马上打开排名网页。");
+const QString UploadForm::kRefusedStatus = QStringLiteral("成绩网站没有收下这个成绩：");
 const QString UploadForm::kFailedStatus =
     QStringLiteral("连接不上成绩网站，成绩没有发送。可以关闭这个窗口，你的练习记录会照常保存。");
 
@@ -51,6 +69,7 @@ QString scoreServerAddress(const Form1& form) {
     QString address = form.scoreServerAddress.trimmed();
     if (address.isEmpty())
         address = form.platform.settings.read(kSettingsApp, kSettingsSection, kSettingsKey).trimmed();
+    if (address.isEmpty() && form.ownServer) address = form.ownServer();
     while (address.endsWith(u'/')) address.chop(1);
     return address;
 }
@@ -134,12 +153,19 @@ void UploadForm::Command1_Click() {
 
 void UploadForm::replyArrived(const ScoreServerReply& reply) {
     if (closed_) return;
+    const QString answer = pageWords(reply.body);
     if (reply.ok) {
         status_ = kSentStatus;
+        if (!answer.isEmpty()) status_ += answer;
         Timer1->setEnabled(true);
     } else {
-        status_ = kFailedStatus;
-        if (!reply.error.isEmpty()) status_ += QStringLiteral("（") + reply.error + QStringLiteral("）");
+        // A server that answered and refused is not a server that could not be reached.
+        if (!answer.isEmpty()) {
+            status_ = kRefusedStatus + answer;
+        } else {
+            status_ = kFailedStatus;
+            if (!reply.error.isEmpty()) status_ += QStringLiteral("（") + reply.error + QStringLiteral("）");
+        }
         command1Enabled_ = true;
     }
     notify();

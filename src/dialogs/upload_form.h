@@ -4,10 +4,10 @@
 // child's details for the next time, opens the server's ranking page in the user's browser one
 // second after the server has answered, and closes.
 //
-// The score server's address comes from the command line (--score-server) or else from the
-// settings store (application "tallyfern", section "network", key "scoreServer"); there is no
-// built-in address. Without one, or when the server cannot be reached, the window says so and
-// the child closes it; nothing else depends on the upload.
+// The score server's address comes from the command line (--score-server), else from the
+// settings store (application "tallyfern", section "network", key "scoreServer"), else it is the
+// program's own server on this machine. When none can be had, or the server cannot be reached,
+// the window says so and the child closes it; nothing else depends on the upload.
 #pragma once
 
 #include "platform/score_server.h"
@@ -26,7 +26,7 @@ class Timer;
 
 namespace tf::dialogs {
 
-// Where the score server is, or empty text when none is set.
+// Where the score server is, or empty text when there is none.
 QString scoreServerAddress(const Form1& form);
 
 class UploadForm {
@@ -43,6 +43,7 @@ public:
     static const QString kSendingStatus;
     static const QString kSentStatus;
     static const QString kFailedStatus;
+    static const QString kRefusedStatus;  // followed by the server's own words
     static const QStringList& provinces();  // the list of `Combo1`
     static const QStringList& grades();     // the list of `Combo2`
 

@@ -12,7 +12,7 @@ namespace tf {
 struct ScoreServerReply {
     bool ok = false;
     QString error{};    // what went wrong, for the child to read; empty when ok
-    QByteArray body{};  // what the server sent back (a page the program shows), when ok
+    QByteArray body{};  // what the server sent back: the page, or its page about what was wrong
 };
 
 class ScoreServer {

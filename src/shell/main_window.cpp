@@ -5,12 +5,14 @@
 #include "app/page_events.h"
 #include "catalogue/tabs.h"
 #include "platform/platform.h"
+#include "server/embedded_server.h"
 #include "shell/clock_panel_widget.h"
 #include "shell/page_bridge.h"
 #include "shell/web_page_view.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -104,6 +106,18 @@ MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, 
     platform_ = std::make_unique<Platform>(
         Platform{random_, clock_, timers_, prompts_, settings_, *folder_, *pageView_, *this, scoreServer_, web_, sound_});
     form_ = std::make_unique<Form1>(*platform_);
+    form_->ownServer = [this, programFolder, userFolder] {
+        if (!ownServer_) {
+            // The family's results stay beside its practice records.
+            const QString dataFolder = userFolder.isEmpty() ? programFolder : userFolder;
+            QDir().mkpath(dataFolder);
+            QString error;
+            ownServer_ = server::EmbeddedServer::start(
+                {programFolder, QDir(dataFolder).filePath(QStringLiteral("scores.sqlite")), {}}, &error);
+            if (!ownServer_) qWarning("the program's own server did not start: %s", qPrintable(error));
+        }
+        return ownServer_ ? ownServer_->address() : QString();
+    };
     clockPanel_->setForm(*form_);
     buildToolbar();
 

@@ -30,6 +30,10 @@ class ProgramFolder;
 struct Platform;
 }  // namespace tf
 
+namespace tf::server {
+class EmbeddedServer;
+}
+
 namespace tf::shell {
 
 class ClockPanelWidget;
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<ProgramFolder> folder_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Form1> form_;
+    std::unique_ptr<server::EmbeddedServer> ownServer_;
 
     QTabBar* tabs_;
     QTreeWidget* tree_;

@@ -28,10 +28,11 @@ void QtScoreServer::send(const QString& url, std::function<void(const ScoreServe
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError) {
+        if (status >= 400) {
+            // The server's own page says what was wrong, in words a child's parent can read.
+            done({false, QStringLiteral("HTTP %1").arg(status), reply->readAll()});
+        } else if (reply->error() != QNetworkReply::NoError) {
             done({false, reply->errorString()});
-        } else if (status >= 400) {
-            done({false, QStringLiteral("HTTP %1").arg(status)});
         } else {
             done({true, QString(), reply->readAll()});
         }

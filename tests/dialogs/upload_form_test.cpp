@@ -39,6 +39,20 @@ TEST_F(UploadFormTest, WithoutAServerTheWindowSaysSoAndSendsNothing) {
     EXPECT_FALSE(session->folder.exists(UploadForm::kUserFile));
 }
 
+TEST_F(UploadFormTest, WithNoAddressSetTheProgramsOwnServerIsAskedAndOnlyThen) {
+    int starts = 0;
+    form().ownServer = [&] {
+        ++starts;
+        return QStringLiteral("http://127.0.0.1:4711/");
+    };
+    useServer(kServer);
+    EXPECT_EQ(scoreServerAddress(form()), kServer);
+    EXPECT_EQ(starts, 0);  // an address that is set wins, and nothing is started
+    useServer(QString());
+    EXPECT_EQ(scoreServerAddress(form()), QStringLiteral("http://127.0.0.1:4711"));
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(UploadFormTest, IncompleteDetailsAreRefusedInOrder) {
     useServer(kServer);
     const struct {
@@ -114,8 +128,9 @@ TEST_F(UploadFormTest, ASentResultOpensTheRankingASecondLaterAndCloses) {
         // The details are remembered as typed, in GBK.
         EXPECT_EQ(*session->folder.read(UploadForm::kUserFile), gbk::encode(QStringLiteral(" 小明|北京|三年级|\r\n")));
 
-        server().answer({true, QString()});
-        EXPECT_EQ(f.status(), UploadForm::kSentStatus);
+        server().answer({true, QString(), "<html><body><h1>成绩已经记下了！</h1><p>小明，你排第<b>3</b>名。</p>"
+                                          "<p><a href=\"/x\">看看排行榜</a></p></body></html>"});
+        EXPECT_EQ(f.status(), UploadForm::kSentStatus + QStringLiteral("成绩已经记下了！小明，你排第3名。"));
         session->timers.advance(999);
         EXPECT_TRUE(session->web.opened.isEmpty());
         session->timers.advance(1);
@@ -147,6 +162,11 @@ TEST_F(UploadFormTest, AnUnreachableServerIsReportedAndMayBeTriedAgain) {
     f.Command1_Click();  // the same details once more, not appended twice
     ASSERT_EQ(server().sent.size(), 2);
     EXPECT_EQ(server().sent[0], server().sent[1]);
+
+    // A server that refuses says why in its page; the child may mend the details and send again.
+    server().answer({false, QStringLiteral("HTTP 400"), "<body><h1>出错了（400）</h1><p>姓名太长（最多16个字），成绩没有记下。</p></body>"});
+    EXPECT_EQ(f.status(), UploadForm::kRefusedStatus + QStringLiteral("出错了（400）姓名太长（最多16个字），成绩没有记下。"));
+    EXPECT_TRUE(f.command1Enabled());
 }
 
 TEST_F(UploadFormTest, AnAnswerAfterTheWindowIsGoneChangesNothing) {
