@@ -89,8 +89,8 @@ public:
 
     ClockPanel clockPanel;  // `Picture2`: the clock's geometry, hands, boxes and check box
 
-    // The score server of the upload window as given on the command line; empty: the settings
-    // store decides (dialogs/upload_form.h).
+    // The program's server (score uploads, worked word problems) as given on the command line;
+    // empty: the settings store decides (app/server_address.h).
     QString scoreServerAddress;
 
     std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5, Timer6;

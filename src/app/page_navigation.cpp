@@ -27,8 +27,15 @@ void openInFirstView(Form1& f, const QString& target) {
         f.platform.scoreServer.send(target, [&f, target, waitingPage](const ScoreServerReply& reply) {
             // The child may have gone on to another page meanwhile: that page stays.
             if (f.page.generation() != waitingPage) return;
-            if (!reply.ok) {
-                f.writeBody(cannotOpenPage(target, QStringLiteral("没有连上服务器：") + reply.error));
+            if (reply.status == 404) {
+                f.writeBody(cannotOpenPage(target, QStringLiteral("服务器上没有这一页。")));
+                return;
+            }
+            if (!brought(reply)) {
+                f.writeBody(cannotOpenPage(target, reply.status != 0
+                                                       ? QStringLiteral("服务器没有给出这一页（HTTP ") +
+                                                             QString::number(reply.status) + QStringLiteral("）。")
+                                                       : QStringLiteral("没有连上服务器：") + reply.error));
                 return;
             }
             f.writeBody(page::openedPageBody(page::decodePageText(reply.body), target));

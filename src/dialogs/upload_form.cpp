@@ -2,20 +2,13 @@
 #include "dialogs/upload_form.h"
 
 #include "app/form1.h"
+#include "app/server_address.h"
 #include "platform/gbk.h"
 #include "platform/number_text.h"
 
 #include <QUrl>
 
 namespace tf::dialogs {
-namespace {
-
-const QString kSettingsApp = QStringLiteral("tallyfern");
-const QString kSettingsSection = QStringLiteral("network");
-const QString kSettingsKey = QStringLiteral("scoreServer");
-
-}  // namespace
-
 const QString UploadForm::kCaption = QStringLiteral("上传分数");
 const QString UploadForm::kSubmitCaption = QStringLiteral("提交到网站看看你是第几名");
 const QString UploadForm::kUserFile = QStringLiteral("上传用户名.txt");
@@ -47,16 +40,8 @@ const QStringList& UploadForm::grades() {
     return list;
 }
 
-QString scoreServerAddress(const Form1& form) {
-    QString address = form.scoreServerAddress.trimmed();
-    if (address.isEmpty())
-        address = form.platform.settings.read(kSettingsApp, kSettingsSection, kSettingsKey).trimmed();
-    while (address.endsWith(u'/')) address.chop(1);
-    return address;
-}
-
 UploadForm::UploadForm(Form1& form)
-    : form_(form), server_(scoreServerAddress(form)), self_(std::make_shared<UploadForm*>(this)) {
+    : form_(form), server_(serverAddress(form)), self_(std::make_shared<UploadForm*>(this)) {
     const QString count = numText(form_.defaultTiCount);
     uploadQuery.append(
         {QStringLiteral("difsort"), form_.WangluoChengji1 + QStringLiteral("【") + count + QStringLiteral("题】")});
@@ -134,7 +119,7 @@ void UploadForm::Command1_Click() {
 
 void UploadForm::replyArrived(const ScoreServerReply& reply) {
     if (closed_) return;
-    if (reply.ok) {
+    if (brought(reply)) {
         status_ = kSentStatus;
         Timer1->setEnabled(true);
     } else {

@@ -21,6 +21,9 @@ struct PageSettings {
     int memoriseSeconds = 5;       // `YouXiMiao`: the memory game's time to look at the cards
     // `Password` equals `PassWordOld`: stored answer pages open only for the advanced user.
     bool advancedUser = true;
+    // The program's own server (the worked word problems are served from it), without a
+    // trailing "/"; empty when none is set.
+    QString serverAddress;
 };
 
 }  // namespace tf::page

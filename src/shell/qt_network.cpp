@@ -28,12 +28,13 @@ void QtScoreServer::send(const QString& url, std::function<void(const ScoreServe
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError) {
-            done({false, reply->errorString()});
-        } else if (status >= 400) {
-            done({false, QStringLiteral("HTTP %1").arg(status)});
+        // Any answer outside 2xx is a failure, whatever the network layer thought of it.
+        if (status != 0 && (status < 200 || status >= 300)) {
+            done({false, QStringLiteral("HTTP %1").arg(status), {}, status});
+        } else if (reply->error() != QNetworkReply::NoError) {
+            done({false, reply->errorString(), {}, status});
         } else {
-            done({true, QString(), reply->readAll()});
+            done({true, QString(), reply->readAll(), status});
         }
     });
 }
