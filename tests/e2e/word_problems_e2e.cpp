@@ -11,9 +11,12 @@
 #include "catalogue/tabs.h"
 #include "e2e_support.h"
 #include "platform/gbk.h"
+#include "shell/web_page_view.h"
 
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QWebEngineView>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -74,6 +77,23 @@ class WordProblems : public QObject {
     bool shows(const QString& words, int timeoutMs = 60000) {
         return harness_.waitFor(QStringLiteral("document.body.innerText.indexOf('%1') >= 0").arg(words), timeoutMs);
     }
+    // Types into a box as a child does: digits from the keyboard, Chinese characters as the
+    // input method hands them over (committed text).
+    bool typeAnswer(const QString& name, const QString& text) {
+        if (!harness_.clickElement(name)) return false;
+        QWidget* target = harness_.window().pageView().browser1()->focusProxy();
+        for (const QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(target, c.toLatin1());
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(c));
+                QCoreApplication::sendEvent(target, &commit);
+            }
+        }
+        QTest::qWait(50);
+        return true;
+    }
     QStringList records() {
         return QDir(harness_.programFolder() + QStringLiteral("/history")).entryList(QDir::Files, QDir::Time);
     }
@@ -129,7 +149,7 @@ private slots:
         const QString tag1 = form().page.tag(QStringLiteral("answer1"));
         const QString right = tag1.section(u'|', 0, 0);
         QVERIFY2(right.endsWith(QStringLiteral("只")), qPrintable(tag1));
-        QVERIFY(harness_.typeInto(QStringLiteral("answer1"), right));
+        QVERIFY(typeAnswer(QStringLiteral("answer1"), right));
         QVERIFY(harness_.typeInto(QStringLiteral("answer2"), QStringLiteral("1")));
         QVERIFY(harness_.clickElement(QStringLiteral("finish")));
         QVERIFY(shows(QStringLiteral("(√，正确答案：") + tag1.section(u'|', 1), 10000));
