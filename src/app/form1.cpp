@@ -3,6 +3,7 @@
 
 #include "app/page_events.h"
 #include "app/page_navigation.h"
+#include "app/server_address.h"
 #include "app/records_page.h"
 #include "catalogue/tag.h"
 #include "dialogs/login_form.h"
@@ -115,6 +116,7 @@ page::PageSettings Form1::pageSettings() const {
     s.levelGameInterval = levelGameInterval;
     s.memoriseSeconds = YouXiMiao;
     s.advancedUser = isAdvancedUser();
+    s.serverAddress = serverAddressForPages(*this);
     return s;
 }
 

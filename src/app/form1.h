@@ -90,8 +90,8 @@ public:
 
     ClockPanel clockPanel;  // `Picture2`: the clock's geometry, hands, boxes and check box
 
-    // The score server of the upload window as given on the command line; empty: the settings
-    // store decides (dialogs/upload_form.h).
+    // The program's server (score uploads, worked word problems) as given on the command line;
+    // empty: the settings store decides (app/server_address.h).
     QString scoreServerAddress;
     // When no address is set anywhere: starts the program's own server (at the first need, so
     // start-up does not wait for it) and gives its address; empty when it could not start.

@@ -91,6 +91,8 @@ void bInput_onclick(Form1& f) {
                    f.defaultTiCount, f.List1, dispatch::twoBoxUnitsFor(t, s.key)};
     run.folder = &f.platform.folder;
     run.hand = f.Text1;
+    run.pageState = &f.pageState;
+    if (f.shownNavigation && f.shownNavigation->area == PageArea::Browser1) run.pageAddress = f.shownNavigation->target;
     FormMarkingSink sink(f);
     markPage(run, dispatch::markingRowFor(t, s), f.isAdvancedUser(), f.platform.prompts, sink);
 }

@@ -2,6 +2,7 @@
 #include "app/page_navigation.h"
 
 #include "app/form1.h"
+#include "app/server_address.h"
 #include "page/opened_page.h"
 
 #include <QUrl>
@@ -27,8 +28,15 @@ void openInFirstView(Form1& f, const QString& target) {
         f.platform.scoreServer.send(target, [&f, target, waitingPage](const ScoreServerReply& reply) {
             // The child may have gone on to another page meanwhile: that page stays.
             if (f.page.generation() != waitingPage) return;
-            if (!reply.ok) {
-                f.writeBody(cannotOpenPage(target, QStringLiteral("没有连上服务器：") + reply.error));
+            if (reply.status == 404) {
+                f.writeBody(cannotOpenPage(target, QStringLiteral("服务器上没有这一页。")));
+                return;
+            }
+            if (!brought(reply)) {
+                f.writeBody(cannotOpenPage(target, reply.status != 0
+                                                       ? QStringLiteral("服务器没有给出这一页（HTTP ") +
+                                                             QString::number(reply.status) + QStringLiteral("）。")
+                                                       : QStringLiteral("没有连上服务器：") + reply.error));
                 return;
             }
             f.writeBody(page::openedPageBody(page::decodePageText(reply.body), target));
@@ -59,7 +67,18 @@ QString secondViewAddress(const Form1& f, const QString& target) {
 
 }  // namespace
 
-void openTarget(Form1& f, const page::Navigation& to) {
+void openTarget(Form1& f, const page::Navigation& navigation) {
+    page::Navigation to = navigation;
+    if (to.target.startsWith(page::ownServerMarker())) {
+        const QString server = serverAddress(f);
+        if (server.isEmpty()) {
+            f.platform.page.bringToFront(PageArea::Browser1);
+            f.writeBody(cannotOpenPage(to.target.mid(page::ownServerMarker().size()),
+                                       QStringLiteral("程序自己的服务器没有启动起来。")));
+            return;
+        }
+        to.target = server + to.target.mid(page::ownServerMarker().size());
+    }
     f.platform.page.bringToFront(to.area);
     switch (to.area) {
     case PageArea::Browser1: openInFirstView(f, to.target); return;

@@ -2,6 +2,7 @@
 #include "dialogs/upload_form.h"
 
 #include "app/form1.h"
+#include "app/server_address.h"
 #include "platform/gbk.h"
 #include "platform/number_text.h"
 
@@ -10,10 +11,6 @@
 
 namespace tf::dialogs {
 namespace {
-
-const QString kSettingsApp = QStringLiteral("tallyfern");
-const QString kSettingsSection = QStringLiteral("network");
-const QString kSettingsKey = QStringLiteral("scoreServer");
 
 // The words of a small server page, for a status line: its body without tags, blanks folded.
 QString pageWords(const QByteArray& page) {
@@ -65,17 +62,8 @@ const QStringList& UploadForm::grades() {
     return list;
 }
 
-QString scoreServerAddress(const Form1& form) {
-    QString address = form.scoreServerAddress.trimmed();
-    if (address.isEmpty())
-        address = form.platform.settings.read(kSettingsApp, kSettingsSection, kSettingsKey).trimmed();
-    if (address.isEmpty() && form.ownServer) address = form.ownServer();
-    while (address.endsWith(u'/')) address.chop(1);
-    return address;
-}
-
 UploadForm::UploadForm(Form1& form)
-    : form_(form), server_(scoreServerAddress(form)), self_(std::make_shared<UploadForm*>(this)) {
+    : form_(form), server_(serverAddress(form)), self_(std::make_shared<UploadForm*>(this)) {
     const QString count = numText(form_.defaultTiCount);
     uploadQuery.append(
         {QStringLiteral("difsort"), form_.WangluoChengji1 + QStringLiteral("【") + count + QStringLiteral("题】")});
@@ -154,7 +142,7 @@ void UploadForm::Command1_Click() {
 void UploadForm::replyArrived(const ScoreServerReply& reply) {
     if (closed_) return;
     const QString answer = pageWords(reply.body);
-    if (reply.ok) {
+    if (brought(reply)) {
         status_ = kSentStatus;
         if (!answer.isEmpty()) status_ += answer;
         Timer1->setEnabled(true);

@@ -4,10 +4,9 @@
 // child's details for the next time, opens the server's ranking page in the user's browser one
 // second after the server has answered, and closes.
 //
-// The score server's address comes from the command line (--score-server), else from the
-// settings store (application "tallyfern", section "network", key "scoreServer"), else it is the
-// program's own server on this machine. When none can be had, or the server cannot be reached,
-// the window says so and the child closes it; nothing else depends on the upload.
+// The score server's address is the program's server address (app/server_address.h): the one
+// set, else the program's own server on this machine. When none can be had, or the server cannot
+// be reached, the window says so and the child closes it; nothing else depends on the upload.
 #pragma once
 
 #include "platform/score_server.h"
@@ -25,9 +24,6 @@ class Timer;
 }  // namespace tf
 
 namespace tf::dialogs {
-
-// Where the score server is, or empty text when there is none.
-QString scoreServerAddress(const Form1& form);
 
 class UploadForm {
 public:

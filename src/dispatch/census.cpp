@@ -31,7 +31,9 @@ QString census(const Tables& t, catalogue::Tab tab, const ProgramFolder* folder)
     if (!buildTabTree(t, tab, tree, folder)) return {};
     // The census lists what runs, not what a page holds: any draws will do.
     Mt19937Random random(1);
-    const page::PageSettings settings;
+    page::PageSettings settings;
+    // A stand-in server address, so that the pages served by it show where they come from.
+    settings.serverAddress = QStringLiteral("http://server");
     QString out;
     // By index: nodes a bank adds at its first click join the walk at its end.
     for (int i = 0; i < tree.count(); ++i) {

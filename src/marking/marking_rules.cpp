@@ -89,10 +89,13 @@ void minutesToHoursRule(MarkingRun& run) {
 
 void wordProblemRule(MarkingRun& run) {
     PageDocument& page = run.page;
+    constexpr int kProblems = 10;
     run.questionPoints = 10;
-    for (int n = 1; n <= 10; ++n) {
+    int asked = 0, right = 0;
+    for (int n = 1; n <= kProblems; ++n) {
         const QString box = numbered("answer", n);
         if (!page.exists(box)) continue;
+        ++asked;
         const QString tag = page.tag(box);
         // "9个|5+4=9个": the answer with its unit, then the worked solution the mark shows.
         const qsizetype bar = tag.indexOf(u'|');
@@ -100,11 +103,15 @@ void wordProblemRule(MarkingRun& run) {
         const QString worked = bar < 0 ? tag : tag.mid(bar + 1);
         if (answerMatches(page.value(box), expected)) {
             page.insertTextAfter(box, QStringLiteral("(√，正确答案：") + worked + QStringLiteral(")"));
-            run.pageScore += run.questionPoints;
+            ++right;
         } else {
             page.insertTextAfter(box, wrongMark(worked));
         }
     }
+    // A template file with fewer than ten usable problems gives a shorter page; it is scored out
+    // of the problems it asked, so every answer right still makes 100 (and a medal).
+    run.pageScore = asked == 0 || asked == kProblems ? right * run.questionPoints
+                                                     : roundHalfEven(100.0 * right / asked);
     run.scoreLine = true;
 }
 

@@ -14,6 +14,7 @@
 namespace tf {
 class PageDocument;
 class ProgramFolder;
+struct PageState;
 
 struct MarkingRun {
     PageDocument& page;
@@ -30,6 +31,12 @@ struct MarkingRun {
     // word problems); none where no rule needs it.
     const ProgramFolder* folder = nullptr;
     std::array<int, 4> hand{};  // `Text1`: the card values of the shown 24-point hand
+    // The shown page's choice state (`choiceMade`, `choiceCorrect`, `explainOnly`), which the
+    // worked-problem rules read and clear; none where no rule needs it.
+    PageState* pageState = nullptr;
+    // Where the shown page was read from when it is a stored or served page (a path of the program
+    // folder or a full address); empty for a page the program built.
+    QString pageAddress{};
 };
 
 // The two texts every mark is made of.

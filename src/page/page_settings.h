@@ -21,6 +21,13 @@ struct PageSettings {
     int memoriseSeconds = 5;       // `YouXiMiao`: the memory game's time to look at the cards
     // `Password` equals `PassWordOld`: stored answer pages open only for the advanced user.
     bool advancedUser = true;
+    // The program's server (the worked word problems are served from it), without a trailing
+    // "/"; `ownServerMarker()` when it is the program's own, not started yet; empty when none.
+    QString serverAddress;
 };
+
+// Stands for the address of the program's own server in a page's target: the window puts the
+// real address in (starting the server) only when the page is opened.
+inline QString ownServerMarker() { return QStringLiteral("tallyfern-own-server:"); }
 
 }  // namespace tf::page

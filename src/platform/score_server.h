@@ -13,7 +13,12 @@ struct ScoreServerReply {
     bool ok = false;
     QString error{};    // what went wrong, for the child to read; empty when ok
     QByteArray body{};  // what the server sent back: the page, or its page about what was wrong
+    int status = 0;     // the HTTP status the server answered with; 0 when none came
 };
+
+// A reply that brought a page: ok, and a status of the 2xx family when the server gave one (a
+// "404 Not Found" page is no page of ours).
+inline bool brought(const ScoreServerReply& r) { return r.ok && (r.status == 0 || (r.status >= 200 && r.status < 300)); }
 
 class ScoreServer {
 public:

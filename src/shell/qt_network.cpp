@@ -28,13 +28,14 @@ void QtScoreServer::send(const QString& url, std::function<void(const ScoreServe
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= 400) {
-            // The server's own page says what was wrong, in words a child's parent can read.
-            done({false, QStringLiteral("HTTP %1").arg(status), reply->readAll()});
+        // Any answer outside 2xx is a failure, whatever the network layer thought of it; the
+        // server's own page says what was wrong, in words a child's parent can read.
+        if (status != 0 && (status < 200 || status >= 300)) {
+            done({false, QStringLiteral("HTTP %1").arg(status), reply->readAll(), status});
         } else if (reply->error() != QNetworkReply::NoError) {
-            done({false, reply->errorString()});
+            done({false, reply->errorString(), {}, status});
         } else {
-            done({true, QString(), reply->readAll()});
+            done({true, QString(), reply->readAll(), status});
         }
     });
 }

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWebChannel>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -56,6 +57,9 @@ WebPageView::WebPageView(QWidget* clockPanel, QWidget* parent)
     browser1_->setObjectName(QStringLiteral("WebBrowser1"));
     auto* page1 = new FilteredPage(browser1_);
     browser1_->setPage(page1);
+    // The page document is a local file, but pages taken from the program's server (the worked
+    // word problems) keep their pictures on that server: the page area must be able to load them.
+    page1->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     browser2_ = new QWebEngineView(this);
     browser2_->setObjectName(QStringLiteral("WebBrowser2"));
     browser2_->setPage(new FilteredPage(browser2_));

@@ -115,6 +115,53 @@ TEST_F(StoredPage, AWebPageIsShownWhenTheServerAnswersUnlessTheChildMovedOn) {
     EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("没有连上服务器：Connection refused")));
 }
 
+// With no address set, pages name the program's own server by a marker; the server is started
+// only when such a page is opened, and its address put in then.
+TEST_F(StoredPage, TheProgramsOwnServerIsStartedOnlyWhenAPageNeedsIt) {
+    int starts = 0;
+    QString address = QStringLiteral("http://127.0.0.1:4711");
+    form().ownServer = [&] {
+        ++starts;
+        return address;
+    };
+    EXPECT_EQ(form().pageSettings().serverAddress, page::ownServerMarker());
+    EXPECT_EQ(starts, 0);
+    open(page::ownServerMarker() + QStringLiteral("/qorvu/yyts/yyt4.asp?ID=3"));
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(session->scoreServer.sent, QStringList{QStringLiteral("http://127.0.0.1:4711/qorvu/yyts/yyt4.asp?ID=3")});
+
+    address.clear();  // it could not start
+    open(page::ownServerMarker() + QStringLiteral("/qorvu/yyts/yyt4.asp?ID=4"));
+    EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("程序自己的服务器没有启动起来")));
+    EXPECT_EQ(session->scoreServer.sent.size(), 1);
+
+    form().scoreServerAddress = QStringLiteral("http://school:8080/");  // a set address wins
+    EXPECT_EQ(form().pageSettings().serverAddress, QStringLiteral("http://school:8080"));
+}
+
+TEST_F(StoredPage, AServerAnswerOutsideTwoHundredIsNoPage) {
+    const QByteArray bytes = QByteArray("<html><body><p>Not Found</p><input name=finish></body></html>");
+    const struct {
+        ScoreServerReply reply;
+        const char16_t* says;
+    } cases[] = {
+        {{true, QString(), bytes, 404}, u"服务器上没有这一页。"},
+        {{false, QStringLiteral("HTTP 404"), {}, 404}, u"服务器上没有这一页。"},
+        {{true, QString(), bytes, 500}, u"服务器没有给出这一页（HTTP 500）。"},
+        {{true, QString(), bytes, 302}, u"服务器没有给出这一页（HTTP 302）。"},
+    };
+    for (const auto& c : cases) {
+        open(QStringLiteral("http://server.test/qorvu/yyts/yyt5.asp?ID=99"));
+        session->scoreServer.answer(c.reply);
+        EXPECT_TRUE(form().page.bodyHtml().contains(QString::fromUtf16(c.says))) << c.reply.status;
+        EXPECT_FALSE(form().page.bodyHtml().contains(QStringLiteral("Not Found"))) << c.reply.status;
+        EXPECT_FALSE(form().page.exists(QStringLiteral("finish")));
+    }
+    open(QStringLiteral("http://server.test/qorvu/yyts/yyt5.asp?ID=1"));
+    session->scoreServer.answer({true, QString(), bytes, 200});
+    EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("Not Found")));
+}
+
 TEST(OpenedPage, TextIsUtf8WhenTheHeadSaysSoAndGbkOtherwise) {
     EXPECT_EQ(page::decodePageText(QByteArray("<meta charset=\"UTF-8\">\xE4\xB8\xAD")),
               QStringLiteral("<meta charset=\"UTF-8\">中"));

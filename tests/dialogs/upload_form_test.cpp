@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/server_address.h"
 #include "dialogs/upload_form.h"
 
 #include "marking/marking_fixture.h"
@@ -46,10 +47,10 @@ TEST_F(UploadFormTest, WithNoAddressSetTheProgramsOwnServerIsAskedAndOnlyThen) {
         return QStringLiteral("http://127.0.0.1:4711/");
     };
     useServer(kServer);
-    EXPECT_EQ(scoreServerAddress(form()), kServer);
+    EXPECT_EQ(serverAddress(form()), kServer);
     EXPECT_EQ(starts, 0);  // an address that is set wins, and nothing is started
     useServer(QString());
-    EXPECT_EQ(scoreServerAddress(form()), QStringLiteral("http://127.0.0.1:4711"));
+    EXPECT_EQ(serverAddress(form()), QStringLiteral("http://127.0.0.1:4711"));
     EXPECT_EQ(starts, 1);
 }
 

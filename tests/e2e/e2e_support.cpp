@@ -116,7 +116,8 @@ Harness::Harness() {
     static const QStringList kDataFiles{"*.htm", "*.ini", "*.txt", "*.gif", "*.png", "*.jpg", "*.mp3"};
     for (const QString& name : build.entryList(kDataFiles, QDir::Files))
         QFile::copy(build.filePath(name), folder_.filePath(name));
-    for (const char* sub : {"images", "zimu", "flash", "24", "pic", "book", "story", "test", "zsd", "sound", "tongbu"})
+    for (const char* sub :
+         {"images", "zimu", "flash", "24", "pic", "book", "story", "test", "zsd", "sound", "tongbu", "qorvu"})
         copyTree(build.filePath(QLatin1String(sub)), folder_.filePath(QLatin1String(sub)));
 }
 

@@ -33,11 +33,6 @@ const dispatch::Tables& tablesWithLaterTopics() {
                             [](const Selection& s) { return s.keyStarts(QStringLiteral("q61")); }, twentyFourRule},
                            {kBeforeTable, "games.memory",
                             [](const Selection& s) { return s.keyStarts(QStringLiteral("q62")); }, memoryRule},
-                           {kGradeWordProblem, "word-problems.grade",
-                            [](const Selection& s) {
-                                return s.keyIsOneOf({u"q55", u"q56", u"q57"});
-                            },
-                            wordProblemRule},
                        },
                        {{"puzzles.iq-test", [](const Selection& s) { return s.key == QStringLiteral("q52"); },
                          BindingKind::NoSubmitButton}},
