@@ -12,6 +12,7 @@ const std::vector<Registration>& allRegistrations() {
         fourOpsRegistration(),
         divisorRegistration(),
         gamesRegistration(),
+        papersRegistration(),
     };
     return all;
 }

@@ -19,6 +19,7 @@ Registration fractionsRegistration();   // fractions/
 Registration fourOpsRegistration();     // four_ops/
 Registration divisorRegistration();     // divisors/
 Registration gamesRegistration();       // games_tab/
+Registration papersRegistration();      // papers/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();
