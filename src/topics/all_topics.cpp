@@ -13,6 +13,7 @@ const std::vector<Registration>& allRegistrations() {
         divisorRegistration(),
         gamesRegistration(),
         wordProblemRegistration(),
+        papersRegistration(),
     };
     return all;
 }

@@ -20,6 +20,7 @@ Registration fourOpsRegistration();     // four_ops/
 Registration divisorRegistration();     // divisors/
 Registration gamesRegistration();       // games_tab/
 Registration wordProblemRegistration(); // word_problems/
+Registration papersRegistration();      // papers/
 
 // In this order: rows of equal order run in it.
 const std::vector<Registration>& allRegistrations();

@@ -158,8 +158,9 @@ TEST_F(TabClick, RebuildsTreeAndShowsTheMedalSentence) {
     form().TabStrip1_Click(2);
     EXPECT_EQ(form().tree.count(), 33);
     EXPECT_EQ(form().tree.find(QStringLiteral("q5111")), nullptr);
-    form().TabStrip1_Click(15);  // a tab whose catalogue is not built: empty tree
-    EXPECT_EQ(form().tree.count(), 0);
+    form().TabStrip1_Click(15);  // the last tab: its own tree only, the decimal tab's is gone
+    EXPECT_NE(form().tree.find(QStringLiteral("q199")), nullptr);
+    EXPECT_EQ(form().tree.find(QStringLiteral("q1")), nullptr);
 }
 
 TEST_F(TabClick, MedalSummaryListsStoredDescriptions) {

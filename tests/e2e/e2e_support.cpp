@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -221,6 +222,25 @@ bool Harness::clickToolbar(const QString& key) {
 bool Harness::clickTab(int index) {
     QTabBar* tabs = window_->tabs();
     if (index < 0 || index >= tabs->count()) return false;
+    // The strip is wider than the window: a tab scrolled out of sight is brought in with the
+    // strip's arrow buttons first, as a person would, so the click lands on the tab itself.
+    for (int step = 0; step < tabs->count(); ++step) {
+        QToolButton* left = nullptr;
+        QToolButton* right = nullptr;
+        int visibleRight = tabs->width();
+        for (QToolButton* b : tabs->findChildren<QToolButton*>()) {
+            if (!b->isVisible()) continue;
+            visibleRight = std::min(visibleRight, b->x());
+            (b->arrowType() == Qt::LeftArrow ? left : right) = b;
+        }
+        const QRect r = tabs->tabRect(index);
+        if (r.left() < 0 && left)
+            QTest::mouseClick(left, Qt::LeftButton);
+        else if (r.right() >= visibleRight && right)
+            QTest::mouseClick(right, Qt::LeftButton);
+        else
+            break;
+    }
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     return true;
 }

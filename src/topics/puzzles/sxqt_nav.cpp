@@ -35,7 +35,8 @@ void sxqtNav(page::PageContext& ctx) {
 }
 
 bool isPromotionPaper(int n) { return n >= 63667601 && n <= 63667620; }
-bool isQuestionBankPaper(int n) { return n >= 86389000 && n <= 86389299; }
+// The bank's list may hold a thousand lines (counters 000 .. 999): every paper it lists opens.
+bool isQuestionBankPaper(int n) { return n >= 86389000 && n <= 86389999; }
 bool isOlympiadLesson(int n) { return n >= 867890300 && n <= 867890799; }
 
 void promotionPaperPage(page::PageContext& ctx) { openSecond(ctx, QStringLiteral("test/")); }

@@ -21,7 +21,7 @@ void sxqtNav(page::PageContext& ctx);
 // The three further groups routed here, each a file named after the node's number, shown as it
 // is in the second view (they are papers and lessons to read or print, nothing to mark):
 //   63667601 .. 63667620  小升初 papers and their answers     test/<number>.htm
-//   86389000 .. 86389299  the olympiad question bank           zimu/tk/<number>.htm
+//   86389000 .. 86389999  the olympiad question bank           zimu/tk/<number>.htm
 //   867890300 .. 867890799 the olympiad lessons of grades 3-6  zimu/aoshulesson/<number>.htm
 bool isPromotionPaper(int number);
 bool isQuestionBankPaper(int number);
