@@ -48,7 +48,9 @@ port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); p
 "$root/usr/bin/tallyfern-server" --listen "127.0.0.1:$port" --database "$work/scores.sqlite" >"$work/server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do grep -q listening "$work/server.log" && break; sleep 0.1; done
+# A busy machine may take a while to start it; a server that never says it listens is a failure.
+for _ in $(seq 300); do grep -q listening "$work/server.log" && break; sleep 0.1; done
+grep -q listening "$work/server.log" || { echo "the installed server did not start:" >&2; cat "$work/server.log" >&2; exit 1; }
 python3 - "$port" <<'PY'
 import sys, urllib.request, urllib.parse
 base = "http://127.0.0.1:%s" % sys.argv[1]
