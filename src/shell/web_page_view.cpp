@@ -37,8 +37,15 @@ QUrl toUrl(const QString& address) {
 class FilteredPage final : public QWebEnginePage {
 public:
     using QWebEnginePage::QWebEnginePage;
+    std::function<void(const QString&)> consoleSink;  // the start-up benchmark listens here
 
 protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override {
+        if (consoleSink) consoleSink(message);
+        else QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+    }
+
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (url.toString().toLower().contains(QStringLiteral("error.htm"))) return false;
         if (type == NavigationTypeLinkClicked && url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
@@ -85,6 +92,10 @@ WebPageView::WebPageView(QWidget* clockPanel, QWidget* parent)
         ready_ = url.adjusted(QUrl::RemoveFragment) == pageDocumentUrl_;
         if (ready_) emit pageReady();
     };
+}
+
+void WebPageView::setConsoleSink(std::function<void(const QString&)> sink) {
+    static_cast<FilteredPage*>(browser1_->page())->consoleSink = std::move(sink);
 }
 
 void WebPageView::send(const QString& op, const QString& name, const QString& data, bool flag) {

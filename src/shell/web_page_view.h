@@ -7,6 +7,7 @@
 
 #include <QStackedWidget>
 #include <QUrl>
+#include <functional>
 
 class QWebChannel;
 class QWebEngineView;
@@ -25,6 +26,8 @@ public:
     QWebEngineView* browser2() const { return browser2_; }
     // True once the page document has loaded and its bridge is connected.
     bool isReady() const { return ready_; }
+    // Console messages of the page document go here instead of the log (benchmark only).
+    void setConsoleSink(std::function<void(const QString&)> sink);
 
     void loadPageDocument(const QString& absolutePath) override;
     void bodyReplaced(const QString& bodyHtml) override;
