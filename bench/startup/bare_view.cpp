@@ -40,19 +40,23 @@ private:
     bool done_ = false;
 };
 
+// Watches the whole application: the view's window may be made anew when the web view
+// switches it to OpenGL, so a filter on the first window object could miss the expose.
 class ExposeWatch final : public QObject {
 public:
-    using QObject::QObject;
-    QWindow* window = nullptr;
+    explicit ExposeWatch(QWidget& view) : view_(view) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && watched == window && window->isExposed()) {
+        if (event->type() == QEvent::Expose && watched == view_.windowHandle() && view_.windowHandle()->isExposed()) {
             say("window-shown", QDateTime::currentMSecsSinceEpoch());
-            window->removeEventFilter(this);
+            qApp->removeEventFilter(this);
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QWidget& view_;
 };
 
 }  // namespace
@@ -69,10 +73,7 @@ int main(int argc, char** argv) {
     QWebEngineView view;
     view.setPage(new Page(&view));
     view.resize(1024, 720);
-    view.winId();  // makes the window, to watch it from its first expose
-    ExposeWatch watch;
-    watch.window = view.windowHandle();
-    watch.window->installEventFilter(&watch);
+    ExposeWatch watch(view);
     view.load(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
     view.show();
     return app.exec();

@@ -7,7 +7,8 @@
 #   2. welcome text in the page, from the key press that accepts the login (program) /
 #      text in the page from process start (reference);
 #   3. click on a topic -> its 50-question page in the page's DOM (median of the clicks of a run);
-#   4. PSS of the whole process tree once it has settled.
+#   4. PSS of the whole process tree once it has settled (and its private memory, which other
+#      programs on the machine do not blur).
 # It is a benchmark, not a test: nothing here passes or fails.
 #
 # Usage: bench/startup/run_startup_bench.sh [BUILD_DIR] [RUNS]
@@ -57,16 +58,21 @@ descendants() {
   local p
   for p in $(pgrep -P "$1" || true); do echo "$p"; descendants "$p"; done
 }
-pss_kb() {
-  local total=0 p v
+# Sum over the processes of one field of smaps_rollup: Pss, or Private (Private_Clean +
+# Private_Dirty, the memory no other process shares). PSS depends on who else maps the same
+# libraries: on a machine where other web-engine programs run, it drops; the private memory
+# does not, so it is printed beside it.
+mem_kb() {
+  local pattern="$1" total=0 p v
+  shift
   for p in "$@"; do
-    v=$(awk '/^Pss:/ {s += $2} END {print s + 0}' "/proc/$p/smaps_rollup" 2>/dev/null || echo 0)
+    v=$(awk -v re="$pattern" '$1 ~ re {s += $2} END {print s + 0}' "/proc/$p/smaps_rollup" 2>/dev/null || echo 0)
     total=$((total + v))
   done
   echo "$total"
 }
 # ms between an epoch time in ms and a start time in seconds with microseconds.
-since() { awk -v t="$1" -v s="$2" 'BEGIN {printf "%.0f", t - s * 1000}'; }
+since() { awk -v t="$1" -v s="$2" 'BEGIN {printf "%.0f\n", t - s * 1000}'; }
 field() { awk -v k="$1" '$1 == "tf-bench" && $2 == k {print $3; exit}' "$2"; }
 median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
@@ -86,7 +92,7 @@ run() {
   for _ in $(seq 600); do grep -q '^tf-bench settled' "$log" && break; sleep 0.05; done
   pids="$pid $(descendants "$pid" | tr '\n' ' ')"
   # shellcheck disable=SC2086
-  local pss; pss=$(pss_kb $pids)
+  local pss priv; pss=$(mem_kb '^Pss:' $pids); priv=$(mem_kb '^Private_(Clean|Dirty):' $pids)
   # shellcheck disable=SC2086
   kill $pids 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
@@ -95,11 +101,13 @@ run() {
     since "$(field window-shown "$log")" "$start" >>"$work/ref.shown"
     since "$(field text "$log")" "$start" >>"$work/ref.text"
     echo "$pss" >>"$work/ref.pss"
+    echo "$priv" >>"$work/ref.priv"
   else
     since "$(field login-shown "$log")" "$start" >>"$work/tf.shown"
     echo $(( $(field welcome "$log") - $(field login-key "$log") )) >>"$work/tf.text"
     awk '$1 == "tf-bench" && $2 == "click" {print $3}' "$log" | median >>"$work/tf.click"
     echo "$pss" >>"$work/tf.pss"
+    echo "$priv" >>"$work/tf.priv"
   fi
   rm -rf "$home"
 }
@@ -113,14 +121,16 @@ done
 m() { median <"$work/$1"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 list() { tr '\n' ' ' <"$work/$1"; }
-rs=$(m ref.shown); rt=$(m ref.text); rp=$(m ref.pss)
-ts=$(m tf.shown); tt=$(m tf.text); tc=$(m tf.click); tp=$(m tf.pss)
+rs=$(m ref.shown); rt=$(m ref.text); rp=$(m ref.pss); rv=$(m ref.priv)
+ts=$(m tf.shown); tt=$(m tf.text); tc=$(m tf.click); tp=$(m tf.pss); tv=$(m tf.priv)
 printf '%-46s %10s %10s %6s\n' "median of $runs runs" Tallyfern reference ratio
 printf '%-46s %10s %10s %6s\n' "login / window shown after start (ms)" "$ts" "$rs" "$(ratio "$ts" "$rs")"
 printf '%-46s %10s %10s %6s\n' "welcome text from login key / text (ms)" "$tt" "$rt" "$(ratio "$tt" "$rt")"
 printf '%-46s %10s %10s %6s\n' "click -> 50-question page in DOM (ms)" "$tc" "-" "-"
 printf '%-46s %10s %10s %6s\n' "PSS of the process tree (MB)" "$((${tp%.*} / 1024))" "$((${rp%.*} / 1024))" "$(ratio "$tp" "$rp")"
+printf '%-46s %10s %10s %6s\n' "  private memory of the tree (MB)" "$((${tv%.*} / 1024))" "$((${rv%.*} / 1024))" "$(ratio "$tv" "$rv")"
 echo "runs: shown $(list tf.shown)| ref $(list ref.shown)"
 echo "      text  $(list tf.text)| ref $(list ref.text)"
 echo "      click $(list tf.click)"
 echo "      PSS kB $(list tf.pss)| ref $(list ref.pss)"
+echo "      private kB $(list tf.priv)| ref $(list ref.priv)"
