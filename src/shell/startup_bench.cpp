@@ -76,7 +76,15 @@ StartupBench::StartupBench(MainWindow& window) : QObject(&window), window_(windo
     const int delay = qEnvironmentVariableIntValue("TALLYFERN_BENCH_LOGIN_DELAY_MS", &ok);
     if (ok && delay >= 0) loginDelayMs_ = delay;
     qApp->installEventFilter(this);
-    watchPage(window_.pageView().browser1());
+    // The page view makes its first web view while the login dialog waits: watch it from then.
+    WebPageView& view = window_.pageView();
+    if (view.hasBrowser1()) {
+        watchPage(view.browser1());
+    } else {
+        connect(&view, &WebPageView::viewCreated, this, [this](QWebEngineView* v, PageArea area) {
+            if (area == PageArea::Browser1) watchPage(v);
+        });
+    }
 }
 
 void StartupBench::watchPage(QWebEngineView* view) {
