@@ -15,12 +15,14 @@
 #   BUILD_DIR defaults to build-release (configure it with -DCMAKE_BUILD_TYPE=Release and build
 #   the targets tallyfern, tallyfern_content and bench_bare_view); RUNS defaults to 5.
 #   LOGIN_DELAY_MS (default 1000): how long the parent takes to type the password and press Enter.
+#   TALLYFERN_PROGRAM: run this executable instead of BUILD_DIR/tallyfern (with BUILD_DIR as its
+#   program folder), e.g. an older build kept aside for a before/after comparison.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="$(cd "${1:-$root/build-release}" && pwd)"
 runs="${2:-5}"
-program="$build/tallyfern"
+program="${TALLYFERN_PROGRAM:-$build/tallyfern}"  # another build of the program, to compare
 reference="$build/bench/startup/bench_bare_view"
 for f in "$program" "$reference"; do
   [ -x "$f" ] || { echo "missing $f: build it first (see the README)" >&2; exit 1; }

@@ -29,25 +29,27 @@ void runModal(ModalGate& gate, Form& form, QWidget* owner) {
 
 // Runs a job right after a window's first paint: posted from its first expose, the job comes
 // after the paint that the expose starts, so the window is on screen before the job begins.
+// It watches the whole application rather than making the dialog's window early: a window made
+// before exec() would not be modal.
 class AfterFirstPaint final : public QObject {
 public:
-    AfterFirstPaint(QWindow* window, QObject* context, std::function<void()> job)
-        : QObject(window), window_(window), context_(context), job_(std::move(job)) {
-        window_->installEventFilter(this);
+    AfterFirstPaint(QWidget* dialog, QObject* context, std::function<void()> job)
+        : QObject(dialog), dialog_(dialog), context_(context), job_(std::move(job)) {
+        qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
-            window_->removeEventFilter(this);
-            QTimer::singleShot(0, context_, std::move(job_));
-            deleteLater();
+        if (event->type() == QEvent::Expose && job_ && watched == dialog_->windowHandle() &&
+            dialog_->windowHandle()->isExposed()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, context_, std::exchange(job_, {}));
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWindow* window_;
+    QWidget* dialog_;
     QObject* context_;
     std::function<void()> job_;
 };
@@ -74,9 +76,8 @@ void QtPrompts::showLogin(dialogs::LoginForm& form) {
     ModalGate::Scope hold(gate_);
     LoginDialog dialog(form, owner());
     if (whileLoginWaits) {
-        dialog.winId();  // makes its window, to watch it from its first expose
         QObject* context = parent_ ? static_cast<QObject*>(parent_) : qApp;
-        new AfterFirstPaint(dialog.windowHandle(), context, std::exchange(whileLoginWaits, {}));
+        new AfterFirstPaint(&dialog, context, std::exchange(whileLoginWaits, {}));
     }
     dialog.exec();
 }

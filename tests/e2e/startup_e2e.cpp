@@ -35,21 +35,34 @@ protected:
     }
 };
 
+// Children of every thread of a process: the web engine starts its helpers from other threads.
 QStringList childPids(const QString& pid) {
-    QFile f(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromLatin1(f.readAll()).split(u' ', Qt::SkipEmptyParts);
+    QStringList pids;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(task + QStringLiteral("/children")));
+        if (f.open(QIODevice::ReadOnly)) pids += QString::fromLatin1(f.readAll()).split(u' ', Qt::SkipEmptyParts);
+    }
+    return pids;
 }
 
-// The web engine's renderer processes among this process's descendants.
+QByteArray commandLine(const QString& pid) {
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The web engine's renderer processes among this process's descendants. A renderer is forked
+// from a zygote and keeps the zygote's command line, so it is told apart by its parent.
 int rendererProcesses() {
     int count = 0;
-    QStringList todo = childPids(QString::number(QCoreApplication::applicationPid()));
+    QList<std::pair<QString, bool>> todo;  // pid, parent is a zygote
+    for (const QString& pid : childPids(QString::number(QCoreApplication::applicationPid()))) todo.append({pid, false});
     while (!todo.isEmpty()) {
-        const QString pid = todo.takeFirst();
-        todo += childPids(pid);
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("--type=renderer")) ++count;
+        const auto [pid, parentIsZygote] = todo.takeFirst();
+        const QByteArray line = commandLine(pid);
+        if (line.contains("--type=renderer") || (parentIsZygote && line.contains("--type=zygote"))) ++count;
+        const bool zygote = line.contains("--type=zygote") && !parentIsZygote;
+        for (const QString& child : childPids(pid)) todo.append({child, zygote});
     }
     return count;
 }
