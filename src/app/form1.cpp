@@ -57,8 +57,10 @@ void Form1::Form_Load() {
     // The clock runs from the start, whether or not its panel is shown.
     clockPanel.Check1 = false;
     Timer4->setEnabled(true);
-    // The welcome page follows half a second later; if the view is slower, its load hands it
-    // the body written by then (pageDocumentReady), so nothing is lost either way.
+    // The welcome page is written as soon as the view reports the page document loaded
+    // (pageDocumentReady). Half a second is the latest it waits: a view that never reports
+    // still gets it, and one that reports later is handed the body written by then.
+    welcomePending = true;
     Timer3->setEnabled(true);
 }
 
@@ -97,11 +99,19 @@ void Form1::openChangePasswordDialog() {
 
 void Form1::loadPageDocument() {
     const auto bytes = platform.folder.read(kPageDocument);
-    page.load(bytes ? QString::fromUtf8(*bytes) : fallbackPageDocument(), platform.folder.absolutePath(kPageDocument));
+    page.load(bytes ? QString::fromUtf8(*bytes) : fallbackPageDocument(), pageDocumentPath());
     bindings = PageBindings{};
 }
 
-void Form1::pageDocumentReady() { page.resync(); }
+QString Form1::pageDocumentPath() const { return platform.folder.absolutePath(kPageDocument); }
+
+void Form1::pageDocumentReady() {
+    if (welcomePending) {
+        writeBody(welcomePage());  // sends the whole body
+        return;
+    }
+    page.resync();
+}
 
 QString Form1::tabCaption() const { return catalogue::tabCaption(selectedTab); }
 
@@ -137,9 +147,9 @@ games::LevelGameHost Form1::levelGameHost() {
 }
 
 void Form1::writeBody(const QString& html) {
-    // A page written before the welcome timer fired (a quick first click) must not be replaced
-    // by the welcome text half a second later.
+    // A page written before the welcome text (a quick first click) must not be replaced by it.
     Timer3->setEnabled(false);
+    welcomePending = false;
     bindings.bdBound = true;
     page.setBody(html);
 }

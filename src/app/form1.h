@@ -65,6 +65,8 @@ public:
 
     // ---- shared state of a run ----
     int medalCount = 0;
+    // The welcome text waits for the page document (Form_Load); any page written first wins.
+    bool welcomePending = false;
     int levelGameInterval = 9000;
     QStringList topicListLines;
     std::array<bool, page::kLoadedFlagCount> contentLoadedFlags{};
@@ -109,7 +111,8 @@ public:
     void Timer2_Timer();
     void Timer3_Timer();
 
-    // The view has loaded the page document: it gets the whole current body.
+    // The view has loaded the page document: it gets the whole current body, or the welcome
+    // text when start-up is still waiting to write it.
     void pageDocumentReady();
     // Events of the shown page, after the view's typed values went into the model.
     void pageMouseDown(const QString& targetName);
@@ -125,6 +128,8 @@ public:
     void writeBody(const QString& html);
     // The welcome text of `Text5` with its line breaks as "<br>".
     QString welcomePage() const;
+    // Where "help.htm" is, for a view that starts loading it early.
+    QString pageDocumentPath() const;
     // Loads "help.htm" from the program folder (or a minimal page document) into `WebBrowser1`.
     void loadPageDocument();
     void openLoginDialog();

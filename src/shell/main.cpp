@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "platform/install_layout.h"
 #include "shell/main_window.h"
+#include "shell/startup_bench.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     tf::shell::MainWindow window(layout.root, layout.userRoot);
     window.form().scoreServerAddress = parser.value(serverOption);
+    tf::shell::StartupBench::createIfAsked(window);  // only for bench/startup/run_startup_bench.sh
     window.form().Form_Load();  // the login dialog comes first
     window.show();
     return app.exec();

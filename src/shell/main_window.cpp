@@ -140,13 +140,15 @@ MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, 
     if (!tree_->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, tree_))
         connect(tree_, &QTreeWidget::itemClicked, this, open);
     connect(tree_, &QTreeWidget::itemActivated, this, open);
-    for (QWebEngineView* view : {pageView_->browser1(), pageView_->browser2()}) {
-        connect(view, &QWebEngineView::printFinished, this, [this](bool ok) {
-            printing_ = false;
-            if (!ok) prompts_.message(QStringLiteral("打印没有完成。"));
-            emit pagePrinted(ok);
-        });
-    }
+    connect(pageView_, &WebPageView::printFinished, this, [this](bool ok) {
+        printing_ = false;
+        if (!ok) prompts_.message(QStringLiteral("打印没有完成。"));
+        emit pagePrinted(ok);
+    });
+    // The web engine starts, and the page document loads, while the first login dialog waits
+    // for the parent: the dialog itself is up at once, and the page is ready by the time the
+    // password is typed.
+    prompts_.whileLoginWaits = [this] { pageView_->preloadPageDocument(form_->pageDocumentPath()); };
     restoreWindowGeometry();
 }
 

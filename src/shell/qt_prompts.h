@@ -5,6 +5,8 @@
 
 #include "platform/prompts.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace tf::shell {
@@ -15,6 +17,9 @@ class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(ModalGate& gate) : gate_(gate) {}
     void setParent(QWidget* parent) { parent_ = parent; }
+    // Run once, as soon as the next login dialog is on screen (it waits for a person, so slow
+    // start-up work fits in there).
+    std::function<void()> whileLoginWaits;
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
     void showLogin(dialogs::LoginForm& form) override;

@@ -52,6 +52,38 @@ TEST_F(Startup, AQuickFirstClickIsNotReplacedByTheWelcomeText) {
     EXPECT_EQ(form().page.bodyHtml(), QStringLiteral("每当你得到一个100分的时候，就会得到一块奖牌。<br>"));
 }
 
+TEST_F(Startup, WelcomeIsWrittenAsSoonAsThePageDocumentIsReady) {
+    form().Form_Load();
+    session->pageView.body.clear();
+    form().pageDocumentReady();  // well before the half second
+    EXPECT_TRUE(session->pageView.body.contains(QStringLiteral("TallyfernV39.0")));
+    EXPECT_EQ(form().page.bodyHtml(), form().welcomePage());
+    EXPECT_FALSE(form().Timer3->isEnabled());
+    EXPECT_FALSE(form().welcomePending);
+
+    // Once written, later ready reports (the reload of a tab click) and the timer leave the
+    // child's page alone.
+    form().TabStrip1_Click(1);
+    const QString page = form().page.bodyHtml();
+    form().pageDocumentReady();
+    session->timers.advance(1000);
+    EXPECT_EQ(form().page.bodyHtml(), page);
+    EXPECT_EQ(session->pageView.body, form().page.renderedBody());
+}
+
+TEST_F(Startup, APageOpenedBeforeTheDocumentIsReadyIsNotReplacedByTheWelcome) {
+    form().Form_Load();
+    form().Toolbar1_ButtonClick(QStringLiteral("w7"));  // a page written by the child's click
+    const QString page = form().page.bodyHtml();
+    ASSERT_EQ(page, QStringLiteral("竖式只针对整数的加减！"));
+    session->pageView.body.clear();
+    form().pageDocumentReady();  // the view gets the child's page, not the welcome text
+    EXPECT_EQ(form().page.bodyHtml(), page);
+    EXPECT_EQ(session->pageView.body, form().page.renderedBody());
+    session->timers.advance(1000);
+    EXPECT_EQ(form().page.bodyHtml(), page);
+}
+
 TEST_F(Startup, LoginGrantsTheAdvancedRightOnlyForTheExactPassword) {
     const struct {
         int item;

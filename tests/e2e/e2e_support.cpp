@@ -124,9 +124,10 @@ Harness::Harness() {
 
 Harness::~Harness() = default;
 
-void Harness::start(int accountRow, const QString& password) {
+void Harness::start(int accountRow, const QString& password, std::function<bool()> beforeAnswer) {
     window_ = std::make_unique<shell::MainWindow>(folder_.path());
-    whenModal([accountRow, password](QWidget* w) {
+    whenModal([accountRow, password, beforeAnswer](QWidget* w) {
+        if (beforeAnswer && !beforeAnswer()) return false;
         auto* list = w->findChild<QListWidget*>(QStringLiteral("List1"));
         auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text2"));
         auto* ok = w->findChild<QPushButton*>(QStringLiteral("Command2"));

@@ -26,8 +26,9 @@ public:
     ~Harness();
 
     // Starts the program: the login dialog is answered (account row, typed password), then the
-    // window is shown and the welcome page awaited.
-    void start(int accountRow, const QString& password);
+    // window is shown and the welcome page awaited. `beforeAnswer`, when given, holds the
+    // answer back until it returns true.
+    void start(int accountRow, const QString& password, std::function<bool()> beforeAnswer = {});
 
     shell::MainWindow& window() { return *window_; }
     QString programFolder() const { return folder_.path(); }
