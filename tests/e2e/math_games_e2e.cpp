@@ -163,7 +163,15 @@ private slots:
                            "document.getElementsByName('img8')[0].innerHTML.indexOf('pp.gif') >= 0"),
             15000));
         const QString cards = harness_.window().form().page.tag(QStringLiteral("answer"));
-        QVERIFY(harness_.typeInto(QStringLiteral("answer"), cards));
+        // On a busy machine the last tick of the countdown may redraw the cards just after the
+        // typing began: type again until the box holds the whole answer.
+        const QString holds =
+            QStringLiteral("document.getElementsByName('answer')[0].value == '%1'").arg(cards);
+        for (int attempt = 0; attempt < 3 && !harness_.js(holds).toBool(); ++attempt) {
+            harness_.js(QStringLiteral("document.getElementsByName('answer')[0].value = ''"));
+            QVERIFY(harness_.typeInto(QStringLiteral("answer"), cards));
+        }
+        QVERIFY2(harness_.js(holds).toBool(), qPrintable(cards));
         QVERIFY(harness_.clickElement(QStringLiteral("finish")));
         QVERIFY(shows(QStringLiteral("(√)"), 10000));
         QVERIFY(shows(QStringLiteral("正确答案:")));
