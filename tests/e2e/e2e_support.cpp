@@ -125,7 +125,7 @@ Harness::Harness() {
 Harness::~Harness() = default;
 
 void Harness::start(int accountRow, const QString& password) {
-    window_ = std::make_unique<shell::MainWindow>(folder_.path());
+    window_ = std::make_unique<shell::MainWindow>(folder_.path(), QString(), nullptr, clock_);
     whenModal([accountRow, password](QWidget* w) {
         auto* list = w->findChild<QListWidget*>(QStringLiteral("List1"));
         auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text2"));

@@ -28,6 +28,8 @@ public:
     // Starts the program: the login dialog is answered (account row, typed password), then the
     // window is shown and the welcome page awaited.
     void start(int accountRow, const QString& password);
+    // The clock the window will go by (before start; it must outlive the window). Default: the system's.
+    void useClock(Clock& clock) { clock_ = &clock; }
 
     shell::MainWindow& window() { return *window_; }
     QString programFolder() const { return folder_.path(); }
@@ -57,6 +59,7 @@ private:
 
     QTemporaryDir folder_;
     QTemporaryDir config_;
+    Clock* clock_ = nullptr;
     std::unique_ptr<shell::MainWindow> window_;
 };
 
