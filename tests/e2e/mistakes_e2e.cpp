@@ -40,7 +40,12 @@ private slots:
         // The book is a file in the data folder, written as the page was marked.
         QVERIFY(QFile::exists(harness_.programFolder() + QStringLiteral("/mistakes.sqlite")));
         QCOMPARE(form().mistakeBook->size(), 1);
-        const QString question = text().section(QStringLiteral("第2题："), 0, 0).section(QStringLiteral("第1题："), 1).trimmed();
+        // The first question as shown, without its mark: "5+3=".
+        const QString question = text()
+                                     .section(QStringLiteral("第2题："), 0, 0)
+                                     .section(QStringLiteral("第1题："), 1)
+                                     .section(QStringLiteral("(×"), 0, 0)
+                                     .trimmed();
         QVERIFY2(question.endsWith(u'='), qPrintable(question));
 
         // The same day it is not due; the next day it is.
