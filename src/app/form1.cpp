@@ -5,6 +5,8 @@
 #include "app/page_navigation.h"
 #include "app/server_address.h"
 #include "app/records_page.h"
+#include "app/mistake_book_page.h"
+#include "mistakes/mistake_book.h"
 #include "catalogue/tag.h"
 #include "dialogs/login_form.h"
 #include "dialogs/option_form.h"
@@ -36,6 +38,7 @@ Form1::Form1(Platform& p) : platform(p), tables(&dispatch::tables()), page(p.pag
     Timer3->setInterval(500);
     Timer4->setInterval(1000);
     Timer6->setInterval(1000);
+    if (p.mistakeStore) mistakeBook = std::make_unique<mistakes::MistakeBook>(*p.mistakeStore, p.clock, p.prompts);
 }
 
 Form1::~Form1() = default;
@@ -283,6 +286,7 @@ void Form1::Toolbar1_ButtonClick(ToolbarCommand command) {
         break;
     case ToolbarCommand::Records: showRecordsPage(*this); break;
     case ToolbarCommand::Print: platform.window.printPage(); break;
+    case ToolbarCommand::MistakeBook: showMistakeBook(*this); break;
     case ToolbarCommand::Normal: break;
     }
 }

@@ -14,6 +14,7 @@
 #include "page/page_settings.h"
 #include "page/page_state.h"
 #include "platform/platform.h"
+#include "marking/two_box_units.h"
 
 #include <QString>
 #include <functional>
@@ -22,10 +23,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tf {
 namespace dispatch {
 struct Tables;
+}
+namespace mistakes {
+class MistakeBook;
 }
 
 using page::DisplayMode;
@@ -101,6 +106,17 @@ public:
 
     std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5, Timer6;
 
+    // The mistake book (mistakes/); none when the platform keeps no book.
+    std::unique_ptr<mistakes::MistakeBook> mistakeBook;
+    // The book's page while it is shown: its body generation, and behind question n the
+    // book's entry ids[n - 1] with the units of its two-box answer.
+    struct ShownBookPage {
+        std::uint64_t generation = 0;
+        std::vector<qint64> ids;
+        std::vector<TwoBoxUnits> units;
+    };
+    std::optional<ShownBookPage> shownBookPage;
+
     // ---- procedures ----
     void Form_Load();
     void TabStrip1_Click(int index);
@@ -135,10 +151,11 @@ public:
     void openLoginDialog();
     void openOptionsDialog();
     void openChangePasswordDialog();
+    // A new page starts: its state reset as a whole, its clock from 0.
+    void resetPageState();
 
 private:
     void loadMedalCount();
-    void resetPageState();
     // What a page asked of the window besides its text: a bank's children (the first time in
     // this visit of the tab), a recording.
     void addChildNodes(const QString& parentKey, const page::ChildNodes& children);

@@ -2,17 +2,22 @@
 #include "app/page_events.h"
 
 #include "app/medal_award.h"
+#include "app/mistake_book_page.h"
 #include "app/records_page.h"
 #include "dispatch/registry.h"
 #include "marking/checker.h"
 #include "marking/marking_run.h"
 #include "marking/records.h"
 #include "marking/selection.h"
+#include "mistakes/mistake_book.h"
+#include "mistakes/question_capture.h"
 
 namespace tf {
 namespace {
 
 bool bindsSubmitButton(const Form1& f, const Selection& s) {
+    // The book's page belongs to no tree node: whatever node is selected, its button marks it.
+    if (bookPageShown(f)) return true;
     for (const BindingRow* row : dispatch::bindingsFor(*f.tables, s))
         if (row->kind == BindingKind::NoSubmitButton) return false;
     return true;
@@ -85,6 +90,11 @@ void bInput_onclick(Form1& f) {
     if (!f.pageState.answersPending) return;
     // Blanks at either end of a box cannot be seen; an input method often adds one.
     f.page.trimTypedValues();
+    FormMarkingSink sink(f);
+    if (bookPageShown(f)) {
+        markBookPage(f, sink);
+        return;
+    }
     const dispatch::Tables& t = *f.tables;
     const Selection s = currentSelection(f.tree);
     MarkingRun run{f.page,           s,       f.pageState.elapsedSeconds,
@@ -93,8 +103,14 @@ void bInput_onclick(Form1& f) {
     run.hand = f.Text1;
     run.pageState = &f.pageState;
     if (f.shownNavigation && f.shownNavigation->area == PageArea::Browser1) run.pageAddress = f.shownNavigation->target;
-    FormMarkingSink sink(f);
-    markPage(run, dispatch::markingRowFor(t, s), f.isAdvancedUser(), f.platform.prompts, sink);
+    const MarkingRow* row = dispatch::markingRowFor(t, s);
+    // The wrong answers are read before marking puts its marks behind the boxes; they are kept
+    // only once the page has really been marked (with the parent's password).
+    std::vector<mistakes::Mistake> wrong;
+    if (f.mistakeBook && f.isAdvancedUser() && row && mistakes::keepsMistakes(*row))
+        wrong = mistakes::wrongQuestions(f.page, s, run.units);
+    markPage(run, row, f.isAdvancedUser(), f.platform.prompts, sink);
+    if (!wrong.empty()) f.mistakeBook->keep(wrong);
 }
 
 void routeMouseDown(Form1& f, const QString&) { bDoc_onmousedown(f); }

@@ -18,6 +18,7 @@ enum class ToolbarCommand {
     Records,         // w9  "成绩"
     Login,           // w11 "登录"
     Print,           // w12 "打印"
+    MistakeBook,     // w13 "错题本": the questions due for review
 };
 
 std::optional<ToolbarCommand> toolbarCommand(const QString& key);

@@ -65,6 +65,11 @@ bool markTwoBoxes(MarkingRun& run, int n, const TwoBoxUnits& units) {
     return true;
 }
 
+const TwoBoxUnits& unitsOf(const MarkingRun& run, int n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    return i < run.questionUnits.size() ? run.questionUnits[i] : run.units;
+}
+
 }  // namespace
 
 void perQuestionRule(MarkingRun& run) {
@@ -74,7 +79,7 @@ void perQuestionRule(MarkingRun& run) {
         if (run.page.exists(numbered("answer", n)))
             markSingleBox(run, n);
         else
-            markTwoBoxes(run, n, run.units);
+            markTwoBoxes(run, n, unitsOf(run, n));
     }
     run.scoreLine = true;
 }

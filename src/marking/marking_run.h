@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace tf {
 class PageDocument;
@@ -23,6 +24,9 @@ struct MarkingRun {
     int defaultTiCount = 10;  // questions a page is built with, for a page that shows none
     QStringList solutions{};  // `List1`: the 24-point solutions of the shown hand
     TwoBoxUnits units{};      // the unit words of the page's two-box answers
+    // Units of question n at [n - 1], for a page that mixes families (the mistake book); where
+    // there is none, `units` holds.
+    std::vector<TwoBoxUnits> questionUnits{};
     int pageScore = 0;
     int questionPoints = 0;
     // Set by the rules that count points: the score line follows them (and a medal at 100).

@@ -13,6 +13,10 @@
 #include "platform/timers.h"
 #include "platform/window_view.h"
 
+namespace tf::mistakes {
+class MistakeStore;
+}
+
 namespace tf {
 
 struct Platform {
@@ -27,6 +31,8 @@ struct Platform {
     ScoreServer& scoreServer = noScoreServer();
     WebOpener& web = noWebOpener();
     SoundPlayer& sound = noSoundPlayer();
+    // Where the mistake book is kept; none: the run has no book (the command-line tool).
+    mistakes::MistakeStore* mistakeStore = nullptr;
 };
 
 }  // namespace tf

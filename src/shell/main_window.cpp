@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/page_events.h"
 #include "catalogue/tabs.h"
+#include "mistakes/sql_mistake_store.h"
 #include "platform/platform.h"
 #include "server/embedded_server.h"
 #include "shell/clock_panel_widget.h"
@@ -58,11 +59,12 @@ constexpr ToolButton kToolButtons[] = {
     {u"w9", u"成绩", u"成绩展示", QStyle::SP_FileDialogInfoView},
     {u"w11", u"登陆", u"以高级用户身份登陆，可以查看答案", QStyle::SP_DialogYesButton},
     {u"w12", u"打印", u"打印", QStyle::SP_DriveFDIcon},
+    {u"w13", u"错题本", u"复习做错的题", QStyle::SP_FileDialogContentsView},
 };
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, QWidget* parent)
+MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, QWidget* parent, Clock* clock)
     : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("TallyfernV39.0"));
     setObjectName(QStringLiteral("Form1"));
@@ -103,8 +105,12 @@ MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, 
     leafIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree1.png")));
     leafIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree2.png")), QSize(), QIcon::Selected);
     groupIcon_.addFile(folder_->absolutePath(QStringLiteral("images/tree4.png")));
-    platform_ = std::make_unique<Platform>(
-        Platform{random_, clock_, timers_, prompts_, settings_, *folder_, *pageView_, *this, scoreServer_, web_, sound_});
+    // The mistake book lives with the practice records, in the user's data folder.
+    mistakeStore_ = std::make_unique<mistakes::SqlMistakeStore>(
+        QDir(userFolder.isEmpty() ? programFolder : userFolder).filePath(QStringLiteral("mistakes.sqlite")));
+    platform_ = std::make_unique<Platform>(Platform{random_, clock ? *clock : clock_, timers_, prompts_, settings_,
+                                                    *folder_, *pageView_, *this, scoreServer_, web_, sound_,
+                                                    mistakeStore_.get()});
     form_ = std::make_unique<Form1>(*platform_);
     form_->ownServer = [this, programFolder, userFolder] {
         if (!ownServer_) {

@@ -30,6 +30,10 @@ class ProgramFolder;
 struct Platform;
 }  // namespace tf
 
+namespace tf::mistakes {
+class MistakeStore;
+}
+
 namespace tf::server {
 class EmbeddedServer;
 }
@@ -43,7 +47,9 @@ class MainWindow final : public QMainWindow, public WindowView {
     Q_OBJECT
 public:
     // `userFolder`: where an installed program writes (empty: the program folder itself).
-    explicit MainWindow(const QString& programFolder, const QString& userFolder = {}, QWidget* parent = nullptr);
+    // `clock`: the day and time the program goes by (tests move it); none: the system's.
+    explicit MainWindow(const QString& programFolder, const QString& userFolder = {}, QWidget* parent = nullptr,
+                        Clock* clock = nullptr);
     ~MainWindow() override;
 
     Form1& form() { return *form_; }
@@ -90,6 +96,7 @@ private:
     QtWebOpener web_;
     QtSoundPlayer sound_;
     std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<mistakes::MistakeStore> mistakeStore_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<server::EmbeddedServer> ownServer_;

@@ -125,7 +125,7 @@ Harness::Harness() {
 Harness::~Harness() = default;
 
 void Harness::start(int accountRow, const QString& password, std::function<bool()> beforeAnswer) {
-    window_ = std::make_unique<shell::MainWindow>(folder_.path());
+    window_ = std::make_unique<shell::MainWindow>(folder_.path(), QString(), nullptr, clock_);
     whenModal([accountRow, password, beforeAnswer](QWidget* w) {
         if (beforeAnswer && !beforeAnswer()) return false;
         auto* list = w->findChild<QListWidget*>(QStringLiteral("List1"));

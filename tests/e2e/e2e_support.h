@@ -29,6 +29,8 @@ public:
     // window is shown and the welcome page awaited. `beforeAnswer`, when given, holds the
     // answer back until it returns true.
     void start(int accountRow, const QString& password, std::function<bool()> beforeAnswer = {});
+    // The clock the window will go by (before start; it must outlive the window). Default: the system's.
+    void useClock(Clock& clock) { clock_ = &clock; }
 
     shell::MainWindow& window() { return *window_; }
     QString programFolder() const { return folder_.path(); }
@@ -58,6 +60,7 @@ private:
 
     QTemporaryDir folder_;
     QTemporaryDir config_;
+    Clock* clock_ = nullptr;
     std::unique_ptr<shell::MainWindow> window_;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/form1.h"
+#include "mistakes/mistake_store.h"
 #include "platform/headless/fixed_clock.h"
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/recording_network.h"
@@ -22,7 +23,7 @@ public:
     HeadlessSession(const QString& programFolder, std::unique_ptr<RandomSource> random)
         : random_(std::move(random)),
           folder(programFolder),
-          platform{*random_, clock, timers, prompts, settings, folder, pageView, windowView, scoreServer, web, sound},
+          platform{*random_, clock, timers, prompts, settings, folder, pageView, windowView, scoreServer, web, sound, &mistakeStore},
           form(platform) {}
 
     RandomSource& random() { return *random_; }
@@ -41,6 +42,7 @@ public:
     RecordingScoreServer scoreServer;
     RecordingWebOpener web;
     RecordingSoundPlayer sound;
+    mistakes::MemoryMistakeStore mistakeStore;
     Platform platform;
     Form1 form;  // last: destroyed first, while the seams it uses still exist
 };
