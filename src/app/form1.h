@@ -14,6 +14,7 @@
 #include "page/page_settings.h"
 #include "page/page_state.h"
 #include "platform/platform.h"
+#include "progress/extra_series.h"
 
 #include <QString>
 #include <functional>
@@ -130,6 +131,11 @@ public:
     void openLoginDialog();
     void openOptionsDialog();
     void openChangePasswordDialog();
+    // The parent's progress window (from the records page); refused without the parent's login.
+    void openProgressWindow();
+
+    // Figures other parts of the program add to the progress window's chart.
+    std::vector<progress::ExtraSeries> progressSeries;
 
 private:
     void loadMedalCount();

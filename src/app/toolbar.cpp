@@ -7,7 +7,7 @@
 namespace tf {
 namespace {
 
-constexpr std::array<std::pair<ToolbarCommand, const char16_t*>, 9> kKeys{{
+constexpr std::array<std::pair<ToolbarCommand, const char16_t*>, 10> kKeys{{
     {ToolbarCommand::ChangePassword, u"w1"},
     {ToolbarCommand::Options, u"w2"},
     {ToolbarCommand::Welcome, u"w3"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<ToolbarCommand, const char16_t*>, 9> kKeys{{
     {ToolbarCommand::Records, u"w9"},
     {ToolbarCommand::Login, u"w11"},
     {ToolbarCommand::Print, u"w12"},
+    {ToolbarCommand::PrintWorksheet, u"w13"},
 }};
 
 }  // namespace

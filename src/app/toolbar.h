@@ -18,6 +18,7 @@ enum class ToolbarCommand {
     Records,         // w9  "成绩"
     Login,           // w11 "登录"
     Print,           // w12 "打印"
+    PrintWorksheet,  // w13 "打印练习卷": fresh pages of the selected topic with an answer key
 };
 
 std::optional<ToolbarCommand> toolbarCommand(const QString& key);

@@ -47,14 +47,16 @@ private slots:
     }
 
     void toolbarButtonsInOrder() {
-        const char* keys[] = {"w1", "w2", "w3", "w6", "w7", "w8", "w9", "w11", "w12"};
-        const char16_t* captions[] = {u"密码", u"选项", u"帮助", u"普通", u"竖式", u"最大", u"成绩", u"登陆", u"打印"};
+        // "打印练习卷" stands next to "打印".
+        const char* keys[] = {"w1", "w2", "w3", "w6", "w7", "w8", "w9", "w11", "w12", "w13"};
+        const char16_t* captions[] = {u"密码", u"选项", u"帮助", u"普通", u"竖式", u"最大",
+                                      u"成绩", u"登陆", u"打印", u"打印练习卷"};
         auto* bar = window().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
         QList<QAction*> shown;
         for (QAction* a : bar->actions())
             if (!a->isSeparator()) shown << a;
-        QCOMPARE(shown.size(), 9);
-        for (int i = 0; i < 9; ++i) {
+        QCOMPARE(shown.size(), 10);
+        for (int i = 0; i < 10; ++i) {
             QCOMPARE(shown[i]->objectName(), QString::fromLatin1(keys[i]));
             QCOMPARE(shown[i]->text(), QString::fromUtf16(captions[i]));
         }

@@ -38,7 +38,7 @@ void topicLessonPage(page::PageContext& ctx) {
     openSecond(ctx, QStringLiteral("zimu/aoshulesson/%1.htm").arg(ctx.tagNumber));
 }
 
-bool isWorkedProblemNumber(int n) { return n >= kWorkedProblemBase + 1 && n <= kWorkedProblemBase + 196; }
+bool isWorkedOlympiadNumber(int n) { return n >= kWorkedProblemBase + 1 && n <= kWorkedProblemBase + 196; }
 
 QString workedProblemFile(const QString& caption, int number) {
     // "第12题": from the second character on, at most ten, without the unit.
@@ -49,7 +49,7 @@ QString workedProblemFile(const QString& caption, int number) {
     return QStringLiteral("zimu/aoshu") + digits + QStringLiteral(".htm");
 }
 
-void workedProblemPage(page::PageContext& ctx) {
+void workedOlympiadPage(page::PageContext& ctx) {
     ctx.requests.navigate =
         page::Navigation{PageArea::Browser1, workedProblemFile(ctx.node.text, ctx.tagNumber)};
 }

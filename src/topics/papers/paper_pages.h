@@ -22,9 +22,9 @@ void topicLessonPage(page::PageContext& ctx);
 
 // "#66788001" .. "#66788196", captioned "第n题": "zimu/aoshu" + n + ".htm" in the page area. The
 // number comes from the caption; a caption that gives none falls back to the tag's.
-bool isWorkedProblemNumber(int number);
+bool isWorkedOlympiadNumber(int number);
 QString workedProblemFile(const QString& caption, int number);
-void workedProblemPage(page::PageContext& ctx);
+void workedOlympiadPage(page::PageContext& ctx);
 
 // The groups without a file of their own, which show a contents page.
 bool isContentsGroupNumber(int number);

@@ -22,7 +22,7 @@ Registration papersRegistration() {
         {
             {u'#', isPaperNumber, paperPage, "papers.paper"},
             {u'#', isTopicLessonNumber, topicLessonPage, "papers.topic-lesson"},
-            {u'#', isWorkedProblemNumber, workedProblemPage, "papers.worked-olympiad"},
+            {u'#', isWorkedOlympiadNumber, workedOlympiadPage, "papers.worked-olympiad"},
             {u'#', isContentsGroupNumber, groupContentsPage, "papers.contents"},
         },
         {},
