@@ -270,6 +270,8 @@ void MainWindow::printWorksheet() {
     emit worksheetPrinted(true);
 }
 
+ProgressWindow* MainWindow::progressWindow() const { return progress_.data(); }
+
 void MainWindow::showProgress() {
     if (!progress_) {
         progress_ = new ProgressWindow(*form_, this);

@@ -71,7 +71,7 @@ public:
     void printWorksheet() override;
     void showProgress() override;
     // The parent's progress window, once opened (null before).
-    ProgressWindow* progressWindow() const { return progress_; }
+    ProgressWindow* progressWindow() const;
 
 signals:
     // The page area went to the printer (or failed to).

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
@@ -130,7 +131,9 @@ ProgressWindow::ProgressWindow(Form1& form, QWidget* parent)
     connect(range_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(tab_, &QComboBox::currentIndexChanged, this, [this] {
         if (filling_) return;
+        filling_ = true;
         topic_->setCurrentIndex(-1);  // a topic of another tab would match nothing
+        filling_ = false;
         refresh();
     });
     connect(topic_, &QComboBox::currentIndexChanged, this, [this] {
@@ -218,7 +221,13 @@ void ProgressWindow::drawChart() {
     x->setTickCount(days > 31 ? 13 : std::min(days, 8));
     x->setRange(view_.first.startOfDay(), view_.first.addDays(days - 1).startOfDay());
     auto* y = new QValueAxis;
-    y->setRange(0, figure == Score ? 100 : std::ceil(top * 1.1));
+    // Whole ticks: counts of pages and questions are whole numbers.
+    const double upper = figure == Score ? 100 : std::max(2.0, std::ceil(top * 1.1));
+    y->setRange(0, upper);
+    if (upper <= 10)
+        y->setTickCount(int(upper) + 1);
+    else
+        y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
