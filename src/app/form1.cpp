@@ -7,6 +7,7 @@
 #include "app/records_page.h"
 #include "app/mistake_book_page.h"
 #include "mistakes/mistake_book.h"
+#include "app/worksheet_command.h"
 #include "catalogue/tag.h"
 #include "dialogs/login_form.h"
 #include "dialogs/option_form.h"
@@ -287,6 +288,13 @@ void Form1::Toolbar1_ButtonClick(ToolbarCommand command) {
     case ToolbarCommand::Records: showRecordsPage(*this); break;
     case ToolbarCommand::Print: platform.window.printPage(); break;
     case ToolbarCommand::MistakeBook: showMistakeBook(*this); break;
+    case ToolbarCommand::PrintWorksheet:
+        // The window asks how many pages and where to print; a topic must be chosen first.
+        if (!tree.selected())
+            platform.prompts.message(kChooseTopicFirst);
+        else
+            platform.window.printWorksheet();
+        break;
     case ToolbarCommand::Normal: break;
     }
 }
@@ -315,7 +323,22 @@ void Form1::Timer3_Timer() {
 }
 
 void Form1::pageMouseDown(const QString& targetName) { routeMouseDown(*this, targetName); }
-void Form1::pageClick(const QString& targetName) { routeClick(*this, targetName); }
+void Form1::pageClick(const QString& targetName) {
+    if (pageState.bodyBindPending && targetName == kProgressButton) {
+        openProgressWindow();
+        return;
+    }
+    routeClick(*this, targetName);
+}
+
+void Form1::openProgressWindow() {
+    // The window shows the child's marks and mistakes: it is the parent's.
+    if (!isAdvancedUser()) {
+        platform.prompts.message(kProgressNeedsParent);
+        return;
+    }
+    platform.window.showProgress();
+}
 void Form1::pageMouseUp(const QString& targetName, const ActiveElement& active) {
     routeMouseUp(*this, targetName, active);
 }

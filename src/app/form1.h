@@ -15,6 +15,7 @@
 #include "page/page_state.h"
 #include "platform/platform.h"
 #include "marking/two_box_units.h"
+#include "progress/extra_series.h"
 
 #include <QString>
 #include <functional>
@@ -153,6 +154,12 @@ public:
     void openChangePasswordDialog();
     // A new page starts: its state reset as a whole, its clock from 0.
     void resetPageState();
+
+    // The parent's progress window (from the records page); refused without the parent's login.
+    void openProgressWindow();
+
+    // Figures other parts of the program add to the progress window's chart.
+    std::vector<progress::ExtraSeries> progressSeries;
 
 private:
     void loadMedalCount();

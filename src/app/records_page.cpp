@@ -40,7 +40,9 @@ QString escapedText(QString text) {
 bool isRecordFile(const QString& name) { return name.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive); }
 
 QString recordsPageHtml(const Form1& f, Heading heading) {
-    QString html = medalSummary(f.platform.settings, f.medalCount, heading) + kRecordsHeading;
+    QString html = medalSummary(f.platform.settings, f.medalCount, heading) +
+                   QStringLiteral("<br><input type=button name=") + kProgressButton + QStringLiteral(" value=") +
+                   kProgressButtonCaption + u'>' + kRecordsHeading;
     // Only ".htm" files are records: a temporary file left by an interrupted write would
     // otherwise get links that show or delete the record it was meant to replace.
     for (const QString& name : f.platform.folder.list(kHistoryFolder)) {

@@ -18,6 +18,7 @@ constexpr std::array<std::pair<ToolbarCommand, const char16_t*>, 10> kKeys{{
     {ToolbarCommand::Login, u"w11"},
     {ToolbarCommand::Print, u"w12"},
     {ToolbarCommand::MistakeBook, u"w13"},
+    {ToolbarCommand::PrintWorksheet, u"w14"},
 }};
 
 }  // namespace

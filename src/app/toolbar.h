@@ -19,6 +19,7 @@ enum class ToolbarCommand {
     Login,           // w11 "登录"
     Print,           // w12 "打印"
     MistakeBook,     // w13 "错题本": the questions due for review
+    PrintWorksheet,  // w14 "打印练习卷": fresh pages of the selected topic with an answer key
 };
 
 std::optional<ToolbarCommand> toolbarCommand(const QString& key);

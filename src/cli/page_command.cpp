@@ -31,20 +31,18 @@ QStringList parentCandidates(const catalogue::TopicTree& tree, const PageRequest
     return keys;
 }
 
+}  // namespace
+
 std::unique_ptr<RandomSource> randomFor(const PageRequest& r) {
     return r.seed ? std::make_unique<Mt19937Random>(*r.seed) : std::make_unique<Mt19937Random>();
 }
 
-}  // namespace
-
-int runPage(const PageRequest& r, const QString& programFolder, QTextStream& out, QTextStream& err) {
+const catalogue::TopicNode* locateNode(Form1& form, const PageRequest& r, QTextStream& err) {
     const std::optional<int> tab = tabIndex(r.tab);
     if (!tab) {
         err << "tallyfern-cli: no tab \"" << r.tab << "\"\n";
-        return 2;
+        return nullptr;
     }
-    headless::HeadlessSession session(programFolder, randomFor(r));
-    Form1& form = session.form;
     form.TabStrip1_Click(*tab);
     const catalogue::TopicNode* node = findNode(form.tree, r);
     if (!node) {
@@ -54,8 +52,15 @@ int runPage(const PageRequest& r, const QString& programFolder, QTextStream& out
     if (!node) {
         err << "tallyfern-cli: no node with " << (r.key.isEmpty() ? "tag \"" + r.tag : "key \"" + r.key)
             << "\" on the tab \"" << r.tab << "\"\n";
-        return 2;
     }
+    return node;
+}
+
+int runPage(const PageRequest& r, const QString& programFolder, QTextStream& out, QTextStream& err) {
+    headless::HeadlessSession session(programFolder, randomFor(r));
+    Form1& form = session.form;
+    const catalogue::TopicNode* node = locateNode(form, r, err);
+    if (!node) return 2;
     form.displayMode = r.mode;
     if (r.count) form.defaultTiCount = *r.count;
     if (r.decimals) form.XiaoShuWeiShu = *r.decimals;

@@ -6,10 +6,18 @@
 #include "cli/page_options.h"
 
 #include <QTextStream>
+#include <memory>
 
 namespace tf::cli {
 
 // Exit codes: 0 the page was printed, 2 the tab or node does not exist.
+// Selects the request's tab in the window-less run and finds the node (clicking the bank or
+// list that holds it when it is not in the tree yet). Null, with the reason on `err`, when the
+// tab or node does not exist.
+const catalogue::TopicNode* locateNode(Form1& form, const PageRequest& request, QTextStream& err);
+// The draws of a run: seeded when the request asks for a repeatable page.
+std::unique_ptr<RandomSource> randomFor(const PageRequest& request);
+
 int runPage(const PageRequest& request, const QString& programFolder, QTextStream& out, QTextStream& err);
 
 }  // namespace tf::cli

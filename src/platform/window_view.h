@@ -20,6 +20,10 @@ public:
     virtual void clockChanged() = 0;
     // "打印": the system's print dialog for whatever the page area shows in front.
     virtual void printPage() = 0;
+    // "打印练习卷": ask how many pages, then print a worksheet of the selected topic.
+    virtual void printWorksheet() = 0;
+    // The parent's progress window (the caller has checked the parent's login).
+    virtual void showProgress() = 0;
 };
 
 }  // namespace tf

@@ -3,12 +3,14 @@
 
 #include "app/form1.h"
 #include "app/page_events.h"
+#include "app/worksheet_command.h"
 #include "catalogue/tabs.h"
 #include "mistakes/sql_mistake_store.h"
 #include "platform/platform.h"
 #include "server/embedded_server.h"
 #include "shell/clock_panel_widget.h"
 #include "shell/page_bridge.h"
+#include "shell/progress_window.h"
 #include "shell/web_page_view.h"
 
 #include <QActionGroup>
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
@@ -29,6 +32,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+#include "worksheet_pdf/worksheet_pdf.h"
 
 namespace tf::shell {
 namespace {
@@ -59,7 +63,8 @@ constexpr ToolButton kToolButtons[] = {
     {u"w9", u"成绩", u"成绩展示", QStyle::SP_FileDialogInfoView},
     {u"w11", u"登陆", u"以高级用户身份登陆，可以查看答案", QStyle::SP_DialogYesButton},
     {u"w12", u"打印", u"打印", QStyle::SP_DriveFDIcon},
-    {u"w13", u"错题本", u"复习做错的题", QStyle::SP_FileDialogContentsView},
+    {u"w14", u"打印练习卷", u"打印几页新的练习题，最后一页是答案", QStyle::SP_FileDialogContentsView},
+    {u"w13", u"错题本", u"复习做错的题", QStyle::SP_FileDialogDetailedView},
 };
 
 }  // namespace
@@ -238,6 +243,53 @@ void MainWindow::printFront() {
         prompts_.message(QStringLiteral("打印没有完成。"));
     }
     emit pagePrinted(ok);
+}
+
+void MainWindow::printWorksheet() {
+    bool ok = false;
+    int pages = 1;
+    {
+        ModalGate::Scope hold(gate_);
+        QInputDialog ask(this);
+        ask.setObjectName(QStringLiteral("worksheetPages"));
+        ask.setWindowTitle(QStringLiteral("打印练习卷"));
+        ask.setLabelText(QStringLiteral("打印几页新的练习题？（每页的题数在【选项】里设定）"));
+        ask.setInputMode(QInputDialog::IntInput);
+        ask.setIntRange(1, worksheet::kMaxPages);
+        ask.setIntValue(1);
+        ok = ask.exec() == QDialog::Accepted;
+        pages = ask.intValue();
+    }
+    if (!ok) return;
+    const auto built = selectedTopicWorksheet(*form_, pages);
+    if (const QString* message = std::get_if<QString>(&built)) {
+        prompts_.message(*message);
+        return;
+    }
+    QPrintDialog dialog(&printer(), this);
+    dialog.setWindowTitle(QStringLiteral("打印练习卷"));
+    int answer = QDialog::Rejected;
+    {
+        ModalGate::Scope hold(gate_);
+        answer = dialog.exec();
+    }
+    if (answer != QDialog::Accepted) return;
+    worksheet::printWorksheet(std::get<worksheet::Worksheet>(built), printer(), folder_->root());
+    emit worksheetPrinted(true);
+}
+
+ProgressWindow* MainWindow::progressWindow() const { return progress_.data(); }
+
+void MainWindow::showProgress() {
+    if (!progress_) {
+        progress_ = new ProgressWindow(*form_, this);
+        progress_->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        progress_->reload();
+    }
+    progress_->show();
+    progress_->raise();
+    progress_->activateWindow();
 }
 
 QTreeWidgetItem* MainWindow::itemForKey(const QString& key) const {

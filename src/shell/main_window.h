@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class QAction;
@@ -41,6 +42,7 @@ class EmbeddedServer;
 namespace tf::shell {
 
 class ClockPanelWidget;
+class ProgressWindow;
 class WebPageView;
 
 class MainWindow final : public QMainWindow, public WindowView {
@@ -72,10 +74,16 @@ public:
     void statusText(const QString& text) override;
     void clockChanged() override;
     void printPage() override;
+    void printWorksheet() override;
+    void showProgress() override;
+    // The parent's progress window, once opened (null before).
+    ProgressWindow* progressWindow() const;
 
 signals:
     // The page area went to the printer (or failed to).
     void pagePrinted(bool ok);
+    // A worksheet went to the printer (or a PDF file).
+    void worksheetPrinted(bool ok);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +116,7 @@ private:
     QLabel* status_;
     std::unique_ptr<QPrinter> printer_;
     bool printing_ = false;
+    QPointer<ProgressWindow> progress_;
     QHash<QString, QAction*> actions_;
     QIcon leafIcon_;
     QIcon groupIcon_;

@@ -2,6 +2,8 @@
 #include "dialogs/login_form.h"
 #include "dialogs/option_form.h"
 #include "dialogs/password_form.h"
+#include "app/records_page.h"
+#include "app/worksheet_command.h"
 #include "support/session_fixture.h"
 
 namespace tf {
@@ -55,6 +57,38 @@ TEST_F(Toolbar, CommandsOpenTheirWindowsAndPages) {
     EXPECT_EQ(form().page.bodyHtml(), form().welcomePage());
     EXPECT_EQ(session->pageView.front, PageArea::Browser1);
     EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(Toolbar, TheProgressWindowOpensFromTheRecordsPageForTheParentOnly) {
+    form().Toolbar1_ButtonClick(QStringLiteral("w9"));
+    ASSERT_TRUE(form().page.exists(kProgressButton));
+    form().pageMouseDown(kProgressButton);
+    form().pageClick(kProgressButton);
+    EXPECT_EQ(session->windowView.progressWindows, 0);
+    EXPECT_EQ(prompts().messages, QStringList{kProgressNeedsParent});
+
+    loginWith(QStringLiteral("579"));
+    form().Toolbar1_ButtonClick(QStringLiteral("w9"));
+    form().pageMouseDown(kProgressButton);
+    form().pageClick(kProgressButton);
+    EXPECT_EQ(session->windowView.progressWindows, 1);
+    EXPECT_EQ(prompts().messages.size(), 1);
+
+    // Once another page is shown, a button of that name is the page's own.
+    form().writeBody(QStringLiteral("<input type=button name=progress>"));
+    form().pageState.bodyBindPending = false;
+    form().pageClick(kProgressButton);
+    EXPECT_EQ(session->windowView.progressWindows, 1);
+}
+
+TEST_F(Toolbar, TheWorksheetCommandNeedsATopic) {
+    form().TabStrip1_Click(0);
+    form().Toolbar1_ButtonClick(QStringLiteral("w14"));
+    EXPECT_EQ(prompts().messages, QStringList{kChooseTopicFirst});
+    EXPECT_EQ(session->windowView.worksheetPrints, 0);
+    form().tree.select(form().tree.nodes().back().key);
+    form().Toolbar1_ButtonClick(QStringLiteral("w14"));
+    EXPECT_EQ(session->windowView.worksheetPrints, 1);
 }
 
 TEST_F(Toolbar, DisplayModesAreOneGroupAndOnlyTwoOfThemWriteAHint) {

@@ -47,8 +47,10 @@ private slots:
     }
 
     void toolbarButtonsInOrder() {
-        const char* keys[] = {"w1", "w2", "w3", "w6", "w7", "w8", "w9", "w11", "w12", "w13"};
-        const char16_t* captions[] = {u"密码", u"选项", u"帮助", u"普通", u"竖式", u"最大", u"成绩", u"登陆", u"打印", u"错题本"};
+        // "打印练习卷" stands next to "打印".
+        const char* keys[] = {"w1", "w2", "w3", "w6", "w7", "w8", "w9", "w11", "w12", "w14", "w13"};
+        const char16_t* captions[] = {u"密码", u"选项", u"帮助", u"普通", u"竖式", u"最大",
+                                      u"成绩", u"登陆", u"打印", u"打印练习卷", u"错题本"};
         auto* bar = window().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
         QList<QAction*> shown;
         for (QAction* a : bar->actions())

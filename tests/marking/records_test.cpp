@@ -17,6 +17,8 @@ using testing::MarkingTest;
 // The page as the document model keeps it (the parser adds <tbody>, writes ">" in text as "&gt;").
 QString asModelled(const QString& html) { return html::serializeNodes(html::parseFragment(html)); }
 
+// The button that opens the parent's progress window, between the medals and the records.
+const QString kProgressButtonHtml = QStringLiteral("<br><input type=button name=progress value=家长：查看学习进展>");
 const QString kRecordName = QStringLiteral("3月5日__加法__10以内加法__100__52337.htm");
 
 class Records : public MarkingTest {
@@ -158,7 +160,7 @@ TEST_F(Records, TheRecordsPageListsEveryRecordAndServesItsLinks) {
         link(QStringLiteral("notes.htm"), QStringLiteral("notes"));
     EXPECT_EQ(
         form().page.bodyHtml(),
-        asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Plain) +
+        asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Plain) + kProgressButtonHtml +
                    QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>") + links));
     EXPECT_TRUE(form().pageState.bodyBindPending);
 
@@ -169,7 +171,7 @@ TEST_F(Records, TheRecordsPageListsEveryRecordAndServesItsLinks) {
     clickLink(QStringLiteral("1月2日__减法__10以内减法__90__11.htm"), QStringLiteral("删除"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("history/1月2日__减法__10以内减法__90__11.htm"))));
     EXPECT_EQ(form().page.bodyHtml(),
-              asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Bold) +
+              asModelled(medalSummary(form().platform.settings, form().medalCount, Heading::Bold) + kProgressButtonHtml +
                          QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>") +
                          link(kRecordName, QStringLiteral("3月5日__加法__10以内加法__100分")) +
                          link(QStringLiteral("notes.htm"), QStringLiteral("notes"))));

@@ -47,6 +47,8 @@ public:
     void statusText(const QString& text) override { status = text; }
     void clockChanged() override { ++clockRedraws; }
     void printPage() override { ++prints; }
+    void printWorksheet() override { ++worksheetPrints; }
+    void showProgress() override { ++progressWindows; }
 
     int treeRebuilds = 0;
     int treeAdds = 0;
@@ -54,6 +56,8 @@ public:
     int modeChanges = 0;
     int clockRedraws = 0;
     int prints = 0;
+    int worksheetPrints = 0;
+    int progressWindows = 0;
     QString status;
 };
 
