@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
 
+#include "app/mistake_book_page.h"
 #include "app/page_events.h"
 #include "app/page_navigation.h"
-#include "app/server_address.h"
 #include "app/records_page.h"
-#include "app/mistake_book_page.h"
-#include "mistakes/mistake_book.h"
+#include "app/server_address.h"
 #include "app/worksheet_command.h"
 #include "catalogue/tag.h"
 #include "dialogs/login_form.h"
@@ -15,10 +14,14 @@
 #include "dispatch/dispatch.h"
 #include "marking/records.h"
 #include "marking/settings_keys.h"
+#include "mistakes/mistake_book.h"
 #include "page/builtin_texts.h"
 #include "page/opened_page.h"
 #include "platform/number_text.h"
 #include "topics/arithmetic/arithmetic_tree.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace tf {
 namespace {
@@ -39,7 +42,20 @@ Form1::Form1(Platform& p) : platform(p), tables(&dispatch::tables()), page(p.pag
     Timer3->setInterval(500);
     Timer4->setInterval(1000);
     Timer6->setInterval(1000);
-    if (p.mistakeStore) mistakeBook = std::make_unique<mistakes::MistakeBook>(*p.mistakeStore, p.clock, p.prompts);
+    if (p.mistakeStore) {
+        mistakeBook = std::make_unique<mistakes::MistakeBook>(*p.mistakeStore, p.clock, p.prompts);
+        // The parent's progress window can draw how many questions the book held each day.
+        progressSeries.push_back({QStringLiteral("错题本里的题数"), [this](const QDate& first, int days) {
+                                      std::vector<double> values(std::max(days, 0),
+                                                                 std::numeric_limits<double>::quiet_NaN());
+                                      if (days <= 0) return values;
+                                      for (const auto& d : mistakeBook->bookSizePerDay(first, first.addDays(days - 1))) {
+                                          const qint64 at = first.daysTo(d.day);
+                                          if (at >= 0 && at < days) values[static_cast<std::size_t>(at)] = d.size;
+                                      }
+                                      return values;
+                                  }});
+    }
 }
 
 Form1::~Form1() = default;

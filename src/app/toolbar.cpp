@@ -7,7 +7,7 @@
 namespace tf {
 namespace {
 
-constexpr std::array<std::pair<ToolbarCommand, const char16_t*>, 10> kKeys{{
+constexpr std::array<std::pair<ToolbarCommand, const char16_t*>, 11> kKeys{{
     {ToolbarCommand::ChangePassword, u"w1"},
     {ToolbarCommand::Options, u"w2"},
     {ToolbarCommand::Welcome, u"w3"},

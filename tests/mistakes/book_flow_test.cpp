@@ -53,6 +53,17 @@ protected:
     }
 };
 
+// The parent's progress window draws the book's size per day from the same store.
+TEST_F(BookFlow, TheBooksSizePerDayIsAFigureOfTheProgressWindow) {
+    markMixedAdditionPage();
+    ASSERT_EQ(form().progressSeries.size(), 1u);
+    EXPECT_EQ(form().progressSeries[0].caption, QStringLiteral("错题本里的题数"));
+    const std::vector<double> values = form().progressSeries[0].values(kDay0, 2);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0], 3);
+    EXPECT_EQ(values[1], 3);
+}
+
 TEST_F(BookFlow, WrongAnswersOfAMarkedDrillPageAreKeptAndAskedAgainTheNextDay) {
     markMixedAdditionPage();
     EXPECT_EQ(textAfter(QStringLiteral("answer2")), QStringLiteral("(×，正确答案：9)"));  // marked as ever
