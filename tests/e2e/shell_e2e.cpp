@@ -55,8 +55,8 @@ private slots:
         QList<QAction*> shown;
         for (QAction* a : bar->actions())
             if (!a->isSeparator()) shown << a;
-        QCOMPARE(shown.size(), 10);
-        for (int i = 0; i < 10; ++i) {
+        QCOMPARE(shown.size(), qsizetype(std::size(keys)));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
             QCOMPARE(shown[i]->objectName(), QString::fromLatin1(keys[i]));
             QCOMPARE(shown[i]->text(), QString::fromUtf16(captions[i]));
         }
