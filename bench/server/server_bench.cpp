@@ -61,9 +61,14 @@ struct Loaded {
     quint16 port = 0;
 };
 
-Loaded* loaded(bool postgres) {
+// The loaded servers, stopped before the application object goes (their threads need it).
+std::map<bool, std::unique_ptr<Loaded>>& allLoaded() {
     static std::map<bool, std::unique_ptr<Loaded>> all;
-    auto& slot = all[postgres];
+    return all;
+}
+
+Loaded* loaded(bool postgres) {
+    auto& slot = allLoaded()[postgres];
     if (slot) return slot.get();
     slot = std::make_unique<Loaded>();
     const QString database = postgres ? testing::freshPostgresDatabase("bench") : slot->dir.filePath("s.sqlite");
@@ -122,5 +127,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    allLoaded().clear();
     return 0;
 }
