@@ -47,7 +47,9 @@ out=$("$root/usr/bin/tallyfern-cli" page --tab 规律运算 '$7787701')
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 "$root/usr/bin/tallyfern-server" --listen "127.0.0.1:$port" --database "$work/scores.sqlite" >"$work/server.log" 2>&1 &
 server=$!
-trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
+# (Under "set -e" a failing kill in the trap would become the script's exit status: the server
+# may already be gone.)
+trap 'kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
 # A busy machine may take a while to start it; a server that never says it listens is a failure.
 for _ in $(seq 300); do grep -q listening "$work/server.log" && break; sleep 0.1; done
 grep -q listening "$work/server.log" || { echo "the installed server did not start:" >&2; cat "$work/server.log" >&2; exit 1; }
@@ -62,4 +64,5 @@ answer = urllib.request.urlopen(base + "/plim/qorvu.asp?" + q).read().decode("ut
 assert "现在排第<b>1</b>名" in answer, answer
 PY
 kill $server
+wait $server 2>/dev/null || true
 echo "the package installs and runs"
