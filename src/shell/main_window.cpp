@@ -282,7 +282,7 @@ ProgressWindow* MainWindow::progressWindow() const { return progress_.data(); }
 
 void MainWindow::showProgress() {
     if (!progress_) {
-        progress_ = new ProgressWindow(*form_, this);
+        progress_ = new ProgressWindow(*form_, gate_, this);
         progress_->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         progress_->reload();

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "progress/csv_export.h"
+#include "shell/modal_gate.h"
 
 #include <QChart>
 #include <QChartView>
@@ -68,8 +69,8 @@ QTableWidget* table(const QStringList& header, QWidget* parent) {
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(Form1& form, QWidget* parent)
-    : QDialog(parent), form_(form), tabs_(*form.tables, &form.platform.folder) {
+ProgressWindow::ProgressWindow(Form1& form, ModalGate& gate, QWidget* parent)
+    : QDialog(parent), form_(form), gate_(gate), tabs_(*form.tables, &form.platform.folder) {
     setObjectName(QStringLiteral("ProgressWindow"));
     setWindowTitle(QStringLiteral("学习进展"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -269,6 +270,7 @@ bool ProgressWindow::exportCsv(const QString& path) {
 
 void ProgressWindow::askAndExport() {
     const QString suggested = tables_->currentWidget() == facts_ ? QStringLiteral("口算错题.csv") : QStringLiteral("练习得分.csv");
+    ModalGate::Scope hold(gate_);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出表格"), suggested,
                                                       QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;

@@ -21,10 +21,13 @@ class Form1;
 
 namespace tf::shell {
 
+class ModalGate;
+
 class ProgressWindow final : public QDialog {
     Q_OBJECT
 public:
-    ProgressWindow(Form1& form, QWidget* parent = nullptr);
+    // The gate keeps the main window's timers waiting while this window asks where to save.
+    ProgressWindow(Form1& form, ModalGate& gate, QWidget* parent = nullptr);
 
     // Reads the records again (new pages may have been marked since the window opened).
     void reload();
@@ -47,6 +50,7 @@ private:
     void askAndExport();
 
     Form1& form_;
+    ModalGate& gate_;
     progress::TopicTabs tabs_;
     progress::RecordSet records_;
     progress::ProgressView view_;

@@ -8,10 +8,13 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineSeries>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -80,6 +83,19 @@ private slots:
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(file.readAll()).contains(fact + QStringLiteral(",1,1,100.0\r\n")));
+
+        // While the window asks where to save, the main window's timers wait, as for every prompt.
+        int gateWhileAsking = -1;
+        Harness::whenModal([&](QWidget* m) {
+            auto* ask = qobject_cast<QFileDialog*>(m);
+            if (!ask) return false;
+            gateWhileAsking = harness_.window().modalGate().depth();
+            ask->reject();
+            return true;
+        });
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("exportCsv")), Qt::LeftButton);
+        QCOMPARE(gateWhileAsking, 1);
+        QCOMPARE(harness_.window().modalGate().depth(), 0);
         w->close();
     }
 
