@@ -18,7 +18,6 @@ const QRegularExpression kFinishedPattern(
     QStringLiteral("题目最后完成时间：\\s*(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?"));
 const QRegularExpression kQuestionPrefix(QStringLiteral("第\\d+题："));
 const QRegularExpression kThinkingTime(QStringLiteral("用时(\\d+)秒"));
-const QRegularExpression kTags(QStringLiteral("<[^>]*>"));
 const QRegularExpression kFactPattern(QStringLiteral("^(\\d{1,3})([+\\-×÷])(\\d{1,3})=?$"));
 
 // Only the small facts a child learns by heart: a whole-number drill of a larger range would
@@ -82,12 +81,35 @@ std::optional<RecordName> parseRecordName(const QString& fileName) {
 }
 
 QString factOf(const QString& questionText) {
-    QString text = questionText;
-    text.remove(kTags);
-    text.replace(QStringLiteral("&nbsp;"), QString()).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    text.replace(u'−', u'-').replace(u'＋', u'+').replace(u'－', u'-').replace(u'＝', u'=');
-    text.replace(u'*', u'×').replace(u'/', u'÷');
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    // One pass over the text (this runs for every question of every record when the progress
+    // window first reads the records): markup and blanks dropped, the signs a page may show
+    // turned into the four operators.
+    QString text;
+    text.reserve(questionText.size());
+    for (qsizetype i = 0; i < questionText.size(); ++i) {
+        const QChar c = questionText.at(i);
+        if (c == u'<') {
+            const qsizetype close = questionText.indexOf(u'>', i + 1);
+            if (close >= 0) {
+                i = close;
+                continue;
+            }
+        }
+        if (c == u'&' && QStringView(questionText).mid(i).startsWith(u"&nbsp;")) {
+            i += 5;
+            continue;
+        }
+        if (c == u'&' && QStringView(questionText).mid(i).startsWith(u"&amp;")) i += 4;
+        if (c.isSpace()) continue;
+        switch (c.unicode()) {
+        case u'−': case u'－': text += u'-'; break;
+        case u'＋': text += u'+'; break;
+        case u'＝': text += u'='; break;
+        case u'*': text += u'×'; break;
+        case u'/': text += u'÷'; break;
+        default: text += c;
+        }
+    }
     const auto m = kFactPattern.match(text);
     if (!m.hasMatch()) return {};
     const int a = m.captured(1).toInt();

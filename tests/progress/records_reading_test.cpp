@@ -160,6 +160,10 @@ TEST(RecordFacts, OnlyBasicFactsCount) {
         {u"56÷8=", u"56÷8"},
         {u"<b>6</b>&nbsp;×&nbsp;7=", u"6×7"},
         {u"20−13=", u"20-13"},
+        {u"8*7=", u"8×7"},
+        {u"12/3=", u"12÷3"},
+        {u"5＋4＝", u"5+4"},
+        {u"9\u3000-\u00a04=", u"9-4"},  // ideographic and non-breaking blanks
         {u"345+678=", u""},  // beyond the facts learnt by heart
         {u"11×12=", u""},
         {u"57÷8=", u""},  // not exact
