@@ -11,12 +11,31 @@
 
 #include <unistd.h>
 
+namespace {
+
+void setIfUnset(const char* name, const char* value) {
+    if (qEnvironmentVariableIsEmpty(name)) qputenv(name, value);
+}
+
+// The pages are text, tables and a few small pictures: drawing them on the processor is quick,
+// and it spares the program a graphics-driver start (on a machine without a graphics card,
+// loading the software OpenGL driver alone took longer than showing the login dialog) and the
+// driver's memory in every process. Whoever wants OpenGL back sets these variables themselves.
+void drawWithoutOpenGL() {
+    setIfUnset("QT_XCB_GL_INTEGRATION", "none");
+    setIfUnset("QT_QUICK_BACKEND", "software");
+    // Without OpenGL there is no context to share.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The web engine's sandbox cannot run as root; a family machine never runs us as root, a
     // build box often does.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    drawWithoutOpenGL();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyfern"));
 
