@@ -17,6 +17,9 @@
 #   LOGIN_DELAY_MS (default 1000): how long the parent takes to type the password and press Enter.
 #   TALLYFERN_PROGRAM: run this executable instead of BUILD_DIR/tallyfern (with BUILD_DIR as its
 #   program folder), e.g. an older build kept aside for a before/after comparison.
+#   REFERENCE_WITHOUT_OPENGL=1: the reference draws without OpenGL as the program does
+#   (QT_XCB_GL_INTEGRATION=none, QT_QUICK_BACKEND=software), which shows what the program costs
+#   beyond a web view drawn the same way; by default the reference is a plain web view.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -85,7 +88,12 @@ run() {
   log="$home/out.log"
   start="$EPOCHREALTIME"
   if [ "$kind" = ref ]; then
-    HOME="$home" DISPLAY="$display" "$reference" "$work/welcome.html" >"$log" 2>/dev/null &
+    if [ "${REFERENCE_WITHOUT_OPENGL:-0}" = 1 ]; then
+      HOME="$home" DISPLAY="$display" QT_XCB_GL_INTEGRATION=none QT_QUICK_BACKEND=software \
+        "$reference" "$work/welcome.html" >"$log" 2>/dev/null &
+    else
+      HOME="$home" DISPLAY="$display" "$reference" "$work/welcome.html" >"$log" 2>/dev/null &
+    fi
   else
     HOME="$home" DISPLAY="$display" TALLYFERN_STARTUP_BENCH=1 TALLYFERN_BENCH_LOGIN_DELAY_MS="${LOGIN_DELAY_MS:-1000}" \
       "$program" --folder "$build" >"$log" 2>/dev/null &

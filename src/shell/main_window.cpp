@@ -130,7 +130,6 @@ MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, 
         return ownServer_ ? ownServer_->address() : QString();
     };
     clockPanel_->setForm(*form_);
-    buildToolbar();
 
     pageView_->bridge().onEvent = [this](const PageEvent& e) {
         if (!deliverPageEvent(*form_, e)) qWarning("page view sent an unknown event kind: %s", qPrintable(e.kind));
@@ -159,8 +158,18 @@ MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, 
     // The web engine starts, and the page document loads, while the first login dialog waits
     // for the parent: the dialog itself is up at once, and the page is ready by the time the
     // password is typed.
-    prompts_.whileLoginWaits = [this] { pageView_->preloadPageDocument(form_->pageDocumentPath()); };
+    // The toolbar is made then too: looking up its icons in the desktop's icon theme costs more
+    // than the rest of the window together, and nobody sees the toolbar before the login.
+    prompts_.whileLoginWaits = [this] {
+        buildToolbar();
+        pageView_->preloadPageDocument(form_->pageDocumentPath());
+    };
     restoreWindowGeometry();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    buildToolbar();  // when the login dialog closed before it was painted
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::restoreWindowGeometry() {
@@ -177,6 +186,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildToolbar() {
+    if (!actions_.isEmpty()) return;
     auto* bar = addToolBar(QStringLiteral("Toolbar1"));
     bar->setObjectName(QStringLiteral("Toolbar1"));
     bar->setMovable(false);
@@ -202,7 +212,7 @@ void MainWindow::buildToolbar() {
         if (key == QStringLiteral("w12")) a->setShortcut(QKeySequence::Print);
         connect(a, &QAction::triggered, this, [this, key] { form_->Toolbar1_ButtonClick(key); });
     }
-    actions_.value(QStringLiteral("w6"))->setChecked(true);
+    displayModeChanged();
 }
 
 QPrinter& MainWindow::printer() {
@@ -338,7 +348,7 @@ void MainWindow::displayModeChanged() {
     const ToolbarCommand command = form_->displayMode == DisplayMode::Normal     ? ToolbarCommand::Normal
                                    : form_->displayMode == DisplayMode::Vertical ? ToolbarCommand::Vertical
                                                                                  : ToolbarCommand::Max;
-    actions_.value(toolbarKey(command))->setChecked(true);
+    if (QAction* a = actions_.value(toolbarKey(command))) a->setChecked(true);  // none before the toolbar is made
 }
 
 void MainWindow::statusText(const QString& text) { status_->setText(text); }
