@@ -5,7 +5,7 @@
 // page written into the document model included, and as the page text alone.
 #include "catalogue/tabs.h"
 #include "dispatch/dispatch.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>

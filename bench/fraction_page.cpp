@@ -2,7 +2,7 @@
 // A page of 50 fraction questions: one click (the page text built and written into the document
 // model, as the window does), the page text alone, and marking a page whose every box is filled.
 #include "dispatch/dispatch.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>

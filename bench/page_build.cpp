@@ -4,7 +4,7 @@
 // companions split that time: building the page text alone, and writing a built page alone.
 #include "dispatch/dispatch.h"
 #include "page/page_format.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 #include "cli/page_command.h"
 
 #include "catalogue/tabs.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 
 namespace tf::cli {
 namespace {

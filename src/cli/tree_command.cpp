@@ -3,7 +3,7 @@
 
 #include "catalogue/tabs.h"
 #include "dispatch/census.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 
 namespace tf::cli {
 

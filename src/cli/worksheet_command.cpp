@@ -4,7 +4,7 @@
 #include "app/worksheet_command.h"
 #include "cli/page_command.h"
 #include "cli/page_options.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "worksheet_pdf/worksheet_pdf.h"
 
 namespace tf::cli {

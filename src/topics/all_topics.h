@@ -11,7 +11,7 @@ Registration decimalRegistration();     // decimal/
 Registration timeRegistration();        // time/
 Registration patternRegistration();     // patterns/
 Registration teachingRegistration();    // teaching/
-Registration levelGameRegistration();   // games/level/
+Registration levelGameRegistration();   // arithmetic/ (the level game of 加减乘除)
 Registration conceptsRegistration();    // concepts/
 Registration puzzleRegistration();      // puzzles/
 Registration lectureRegistration();     // lectures/

@@ -3,7 +3,7 @@
 #include "html/html_document.h"
 
 #include "dispatch/registry.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "platform/random_source.h"
 #include "support/qstring_printer.h"
 

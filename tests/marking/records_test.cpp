@@ -4,7 +4,7 @@
 #include "platform/headless/fixed_clock.h"
 #include "platform/headless/memory_settings.h"
 #include "platform/headless/recording_views.h"
-#include "platform/headless/scripted_prompts.h"
+#include "app/headless/scripted_prompts.h"
 #include "platform/headless/virtual_timers.h"
 
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include "mistakes/mistake_book.h"
 #include "mistakes/mistake_store.h"
 #include "platform/headless/fixed_clock.h"
-#include "platform/headless/scripted_prompts.h"
+#include "app/headless/scripted_prompts.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "page/page_context.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "platform/headless/scripted_random.h"
 #include "support/qstring_printer.h"
 

@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "app/worksheet_command.h"
 #include "page/page_format.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Whole pages of the four drills, clicked through the dispatch with seeded random sources:
 // every question keeps to its node's bounds, no ordered pair repeats, and the answer carried in
 // each box's tag (read back from the document model) is right.
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "platform/number_text.h"
 #include "support/page_reading.h"
 #include "support/qstring_printer.h"

@@ -3,7 +3,7 @@
 // in it or opens a file that is there, the banks are well formed, every entry of "整数" has its
 // recording, and the true-or-false sets have answer boxes the checker can mark.
 #include "page/builtin_texts.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "platform/random_source.h"
 #include "topics/concepts/knowledge_banks.h"
 

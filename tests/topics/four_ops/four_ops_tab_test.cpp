@@ -2,7 +2,7 @@
 // The tab "四则运算" as the window runs it: the tree, a click on every node, a page marked.
 #include "marking/records.h"
 #include "page/page_document.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "support/question_probe.h"
 #include "support/qstring_printer.h"
 

@@ -5,7 +5,7 @@
 // problem is a page the checker can mark.
 #include "catalogue/tabs.h"
 #include "html/html_document.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "platform/headless/scripted_random.h"
 #include "support/qstring_printer.h"
 

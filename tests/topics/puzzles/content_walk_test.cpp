@@ -4,7 +4,7 @@
 // HTML page and holds real text; only group nodes may stay empty.
 #include "catalogue/tabs.h"
 #include "html/html_document.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "platform/headless/scripted_random.h"
 #include "support/qstring_printer.h"
 

@@ -6,7 +6,7 @@
 #include "catalogue/tag.h"
 #include "html/html_document.h"
 #include "page/opened_page.h"
-#include "platform/headless/headless_session.h"
+#include "app/headless/headless_session.h"
 #include "platform/headless/scripted_random.h"
 #include "support/qstring_printer.h"
 #include "topics/teaching/grade_file.h"

@@ -10,7 +10,7 @@
 #include "platform/headless/recording_network.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/headless/recording_views.h"
-#include "platform/headless/scripted_prompts.h"
+#include "app/headless/scripted_prompts.h"
 #include "platform/headless/virtual_timers.h"
 
 #include <memory>
