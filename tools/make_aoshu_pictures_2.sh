@@ -20,19 +20,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 out="$here/../content/zimu"
 mkdir -p "$out"
 
-# Some machines put a picture-viewing stand-in for convert first on the PATH; it cannot draw.
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=$(command -v convert || true)
-if [ -z "$convert" ] || ! "$convert" -version 2>/dev/null | grep -q '^Version: ImageMagick'; then
-    echo "make_aoshu_pictures_2.sh: ImageMagick's convert is needed (Debian package: imagemagick)" >&2
-    exit 1
-fi
+# shellcheck source=tools/imagemagick.sh
+source "$here/imagemagick.sh"
+findConvert
 font=Noto-Sans-CJK-SC
-fonts=$("$convert" -list font)   # read whole: grep -q stopping early would fail the pipe
-if ! grep -q "Font: $font\$" <<<"$fonts"; then
-    echo "make_aoshu_pictures_2.sh: the font Noto Sans CJK SC is needed (Debian package: fonts-noto-cjk)" >&2
-    exit 1
-fi
+needFont "$font" "Noto Sans CJK SC" fonts-noto-cjk
 
 ink='#222222'
 shade='#9cc3ec'

@@ -17,16 +17,10 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 out="$here/../content/24"
 
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=$(command -v convert || true)
-if [ -z "$convert" ] || ! "$convert" -version 2>/dev/null | grep -q '^Version: ImageMagick'; then
-    echo "make_card_pictures.sh: ImageMagick's convert is needed (Debian package: imagemagick)" >&2
-    exit 1
-fi
-if ! "$convert" -list font | grep -q 'Font: DejaVu-Sans-Bold$'; then
-    echo "make_card_pictures.sh: the DejaVu Sans fonts are needed (Debian package: fonts-dejavu-core)" >&2
-    exit 1
-fi
+# shellcheck source=tools/imagemagick.sh
+source "$here/imagemagick.sh"
+findConvert
+needFont DejaVu-Sans-Bold "DejaVu Sans Bold" fonts-dejavu-core
 
 mkdir -p "$out"
 page='#fbfaf3'

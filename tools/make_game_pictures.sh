@@ -22,13 +22,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 content="$here/../content"
 flash="$content/flash"
 
-# Some machines put a picture-viewing stand-in for convert first on the PATH; it cannot draw.
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=$(command -v convert || true)
-if [ -z "$convert" ] || ! "$convert" -version 2>/dev/null | grep -q '^Version: ImageMagick'; then
-    echo "make_game_pictures.sh: ImageMagick's convert is needed (Debian package: imagemagick)" >&2
-    exit 1
-fi
+# shellcheck source=tools/imagemagick.sh
+source "$here/imagemagick.sh"
+findConvert
 
 mkdir -p "$flash"
 page='#fbfaf3'

@@ -17,18 +17,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 pic="$here/../content/pic"
 mkdir -p "$pic"
 
-# Some machines put a picture-viewing stand-in for convert first on the PATH; it cannot draw.
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=$(command -v convert || true)
-if [ -z "$convert" ] || ! "$convert" -version 2>/dev/null | grep -q '^Version: ImageMagick'; then
-    echo "make_puzzle_pictures.sh: ImageMagick's convert is needed (Debian package: imagemagick)" >&2
-    exit 1
-fi
+# shellcheck source=tools/imagemagick.sh
+source "$here/imagemagick.sh"
+findConvert
 font=Noto-Sans-CJK-SC
-if ! "$convert" -list font | grep -q "Font: $font\$"; then
-    echo "make_puzzle_pictures.sh: the font Noto Sans CJK SC is needed (Debian package: fonts-noto-cjk)" >&2
-    exit 1
-fi
+needFont "$font" "Noto Sans CJK SC" fonts-noto-cjk
 
 ink='#222222'
 blue='#2a62b0'
