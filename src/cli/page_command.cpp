@@ -52,7 +52,11 @@ const catalogue::TopicNode* locateNode(Form1& form, const PageRequest& r, QTextS
     if (!node) {
         err << "tallyfern-cli: no node with " << (r.key.isEmpty() ? "tag \"" + r.tag : "key \"" + r.key)
             << "\" on the tab \"" << r.tab << "\"\n";
+        return nullptr;
     }
+    form.displayMode = r.mode;
+    if (r.count) form.defaultTiCount = *r.count;
+    if (r.decimals) form.XiaoShuWeiShu = *r.decimals;
     return node;
 }
 
@@ -61,9 +65,6 @@ int runPage(const PageRequest& r, const QString& programFolder, QTextStream& out
     Form1& form = session.form;
     const catalogue::TopicNode* node = locateNode(form, r, err);
     if (!node) return 2;
-    form.displayMode = r.mode;
-    if (r.count) form.defaultTiCount = *r.count;
-    if (r.decimals) form.XiaoShuWeiShu = *r.decimals;
     form.TreeView1_NodeClick(node->key);
     // A node that opens a file or an address is told by that line alone.
     if (const auto& to = form.shownNavigation) {

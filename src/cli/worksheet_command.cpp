@@ -50,9 +50,6 @@ int runWorksheet(const QStringList& args, const QString& programFolder, QTextStr
     Form1& form = session.form;
     const catalogue::TopicNode* node = locateNode(form, r, err);
     if (!node) return 2;
-    form.displayMode = r.mode;
-    if (r.count) form.defaultTiCount = *r.count;
-    if (r.decimals) form.XiaoShuWeiShu = *r.decimals;
     form.tree.select(node->key);
     const auto built = selectedTopicWorksheet(form, pages);
     if (const QString* message = std::get_if<QString>(&built)) {
