@@ -25,7 +25,7 @@ protected:
             return;
         }
         RequestRouter router(*store, options_.contentRoot, options_.limits);
-        HttpFront front(router, options_.limits);
+        HttpFront front(router);
         const quint16 port = front.start(QHostAddress::LocalHost, 0);
         ready_.set_value({port, port ? QString() : QStringLiteral("no free port on 127.0.0.1")});
         if (port) exec();

@@ -12,20 +12,33 @@
 namespace tf::server {
 namespace {
 
-// A request of ours is a short GET. Anything arriving in bigger pieces, or announcing a body, is
-// cut off before the HTTP parser keeps it in memory.
+// A request of ours is a short GET. Anything arriving in bigger pieces, or announcing a body
+// larger than that or of no stated length, is cut off before the HTTP parser keeps it in memory
+// (the parser holds a whole body before the request reaches the router).
 constexpr qint64 kMaxChunkBytes = 16 * 1024;
 const char* const kSeen = "tallyfern-seen";        // bytes of an unfinished line
 const char* const kTargets = "tallyfern-targets";  // request targets as sent, oldest first
 
+// A header line that announces more body than a request of ours can have.
+bool announcesLargeBody(const QByteArray& line) {
+    const QByteArray lower = line.toLower();
+    if (lower.startsWith("transfer-encoding:")) return true;
+    if (!lower.startsWith("content-length:")) return false;
+    bool ok = false;
+    const qint64 length = lower.mid(15).trimmed().toLongLong(&ok);
+    return !ok || length > kMaxChunkBytes;
+}
+
 // Qt's parser turns bytes that are not UTF-8 into U+FFFD, which would lose a GBK query of an
 // older sender. So each request line is also noted as it arrived, before the parser reads it.
-void noteRequestLines(QTcpSocket* socket) {
+// False when the connection announces a body too large to accept.
+bool noteRequestLines(QTcpSocket* socket) {
     QByteArray seen = socket->property(kSeen).toByteArray() + socket->peek(socket->bytesAvailable());
     QByteArrayList targets = socket->property(kTargets).value<QByteArrayList>();
     qsizetype start = 0;
     for (qsizetype end; (end = seen.indexOf("\r\n", start)) >= 0; start = end + 2) {
         const QByteArray line = seen.mid(start, end - start);
+        if (announcesLargeBody(line)) return false;
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 3 && words[2].startsWith("HTTP/1.") && !words[0].isEmpty() &&
             std::all_of(words[0].begin(), words[0].end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
@@ -35,6 +48,7 @@ void noteRequestLines(QTcpSocket* socket) {
     if (seen.size() > kMaxChunkBytes) seen.clear();  // no request line is that long: a flood
     socket->setProperty(kSeen, seen);
     socket->setProperty(kTargets, QVariant::fromValue(targets));
+    return true;
 }
 
 QByteArray takeRequestTarget(QTcpSocket* socket) {
@@ -58,11 +72,7 @@ protected:
         }
         // Connected before the HTTP server's own reader, so this look comes first.
         connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-            if (socket->bytesAvailable() > kMaxChunkBytes) {
-                socket->abort();
-                return;
-            }
-            noteRequestLines(socket);
+            if (socket->bytesAvailable() > kMaxChunkBytes || !noteRequestLines(socket)) socket->abort();
         });
         addPendingConnection(socket);
     }
@@ -72,8 +82,7 @@ QHttpServerResponder::StatusCode statusCode(int status) { return static_cast<QHt
 
 }  // namespace
 
-HttpFront::HttpFront(RequestRouter& router, ServerLimits limits, QObject* parent)
-    : QAbstractHttpServer(parent), router_(router), limits_(limits) {
+HttpFront::HttpFront(RequestRouter& router, QObject* parent) : QAbstractHttpServer(parent), router_(router) {
     clock_.start();
 }
 

@@ -14,7 +14,7 @@ namespace tf::server {
 class HttpFront : public QAbstractHttpServer {
     Q_OBJECT
 public:
-    HttpFront(RequestRouter& router, ServerLimits limits, QObject* parent = nullptr);
+    HttpFront(RequestRouter& router, QObject* parent = nullptr);
     // Listens on the address; port 0 picks a free one. Returns the port, or 0 when it failed.
     quint16 start(const QHostAddress& address, quint16 port);
 
@@ -24,7 +24,6 @@ protected:
 
 private:
     RequestRouter& router_;
-    ServerLimits limits_;
     QElapsedTimer clock_;
 };
 

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     tf::server::RequestRouter router(*store, content, limits);
-    tf::server::HttpFront front(router, limits);
+    tf::server::HttpFront front(router);
     const quint16 bound = front.start(host, static_cast<quint16>(port));
     if (!bound) {
         std::fprintf(stderr, "tallyfern-server: cannot listen on %s\n", qPrintable(listen));

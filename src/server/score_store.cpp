@@ -168,11 +168,13 @@ bool ScoreStore::add(const UploadRecord& r, QString* error) {
 
 int ScoreStore::rankOf(const QString& topic, int seconds) const {
     QSqlQuery q(QSqlDatabase::database(connection_));
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM results WHERE topic = :topic AND seconds < :seconds"));
+    // Equal times count too: the ranking lists the earlier result first, so a result just stored
+    // stands after every result as fast as it.
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM results WHERE topic = :topic AND seconds <= :seconds"));
     q.bindValue(QStringLiteral(":topic"), topic);
     q.bindValue(QStringLiteral(":seconds"), seconds);
     if (!q.exec() || !q.next()) return 0;
-    return q.value(0).toInt() + 1;
+    return q.value(0).toInt();
 }
 
 int ScoreStore::countFor(const RankingFilter& f) const {

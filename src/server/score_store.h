@@ -43,7 +43,8 @@ public:
 
     // Stores one result; it is on disk (committed) when this returns true.
     bool add(const UploadRecord& record, QString* error);
-    // 1 + the results of the same topic that were faster.
+    // Where a result of `seconds` just stored stands in its topic's ranking (equal times are
+    // listed earliest first).
     int rankOf(const QString& topic, int seconds) const;
     int countFor(const RankingFilter& filter) const;
     QList<RankedResult> ranking(const RankingFilter& filter, int offset, int limit) const;

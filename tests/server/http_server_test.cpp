@@ -55,6 +55,13 @@ TEST(HttpServer, OverlongAndBodyCarryingRequestsAreRefused) {
     // A flood in one piece is cut off before it is read.
     const auto flood = rawRequest(port, "GET /qorvuall.asp HTTP/1.1\r\nX-Pad: " + QByteArray(200000, 'x') + "\r\n\r\n");
     EXPECT_EQ(flood.status, 0);
+    // So is a body announced larger than a request of ours can be, or of no stated length: sent
+    // in small pieces, it would otherwise be held whole before the request is answered.
+    for (const QByteArray& header : {QByteArray("Content-Length: 1000000000"), QByteArray("Transfer-Encoding: chunked")}) {
+        const auto big = rawRequest(port, "POST /plim/qorvu.asp HTTP/1.1\r\nHost: x\r\n" + header + "\r\n\r\n" +
+                                              QByteArray(1000, 'x'));
+        EXPECT_EQ(big.status, 0) << header.toStdString();
+    }
     EXPECT_EQ(get(port, "/qorvuall.asp").status, 200);  // and the server goes on serving
 }
 

@@ -49,6 +49,9 @@ TEST_F(RouterTest, AnUploadIsStoredAndAnsweredWithTheRank) {
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(QString::fromUtf8(r.body).contains("小红，你在“加减乘除/10以内加法【20题】”用了50秒，现在排第<b>1</b>名（这个题目一共2个成绩）"));
     EXPECT_EQ(store->totalResults(), 2);
+    // An equal time stands after the earlier one, as the ranking page lists them.
+    const ServerResponse tie = send("/plim/qorvu.asp", uploadQuery("加减乘除/10以内加法【20题】", 50, "小刚"));
+    EXPECT_TRUE(QString::fromUtf8(tie.body).contains("现在排第<b>2</b>名（这个题目一共3个成绩）"));
 }
 
 TEST_F(RouterTest, GbkQueriesOfOlderSendersAreReadAsWell) {

@@ -61,7 +61,7 @@ TEST_P(StoreTest, RanksFiltersAndPagesAreReadFastestFirst) {
     for (const auto& r : {result("A", 50, "甲"), result("A", 30, "乙", "四年级"), result("A", 40, "丙", "三年级", "上海"),
                           result("A", 30, "丁"), result("B", 10, "戊")})
         ASSERT_TRUE(store->add(r, &error)) << error.toStdString();
-    EXPECT_EQ(store->rankOf("A", 30), 1);
+    EXPECT_EQ(store->rankOf("A", 30), 2);  // 丁, the later of the two 30-second results
     EXPECT_EQ(store->rankOf("A", 50), 4);
     EXPECT_EQ(store->countFor({"A", {}, {}}), 4);
     EXPECT_EQ(store->countFor({"A", "三年级", {}}), 3);
