@@ -2,6 +2,7 @@
 #include "platform/gbk.h"
 
 #include <QList>
+#include <QStringDecoder>
 
 #include <iconv.h>
 
@@ -50,6 +51,12 @@ QByteArray encode(const QString& text) {
 QString decode(const QByteArray& bytes) {
     const QByteArray utf8 = convert("UTF-8", "GBK", bytes, QByteArray("\xEF\xBF\xBD"), 1);
     return QString::fromUtf8(utf8);
+}
+
+QString decodeUtf8OrGbk(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decode(bytes) : text;
 }
 
 }  // namespace tf::gbk

@@ -10,5 +10,7 @@ namespace tf::gbk {
 
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);  // invalid bytes become U+FFFD
+// UTF-8 when the bytes are valid UTF-8, else GBK: text that may come from either edition.
+QString decodeUtf8OrGbk(const QByteArray& bytes);
 
 }  // namespace tf::gbk

@@ -5,7 +5,6 @@
 #include "platform/gbk.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace tf::server {
 namespace {
@@ -13,10 +12,7 @@ namespace {
 // UTF-8 first (what the desktop window sends); a value that is not UTF-8 is tried as GBK, the
 // encoding older senders used; bytes that are neither are refused rather than stored as "?".
 std::optional<QString> decodeValue(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    text = gbk::decode(bytes);
+    const QString text = gbk::decodeUtf8OrGbk(bytes);
     if (text.contains(QChar::ReplacementCharacter)) return std::nullopt;
     return text;
 }

@@ -4,18 +4,12 @@
 #include "platform/gbk.h"
 #include "platform/program_folder.h"
 
-#include <QStringDecoder>
 
 namespace tf::topics {
 
 QString gradeFileName(int grade) { return QString::number(grade) + QStringLiteral(".txt"); }
 
-QString decodeHandEditedText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString asUtf8 = utf8.decode(bytes);
-    if (!utf8.hasError()) return asUtf8;
-    return gbk::decode(bytes);
-}
+QString decodeHandEditedText(const QByteArray& bytes) { return gbk::decodeUtf8OrGbk(bytes); }
 
 std::vector<GradeUnit> gradeUnits(const QString& text) {
     std::vector<GradeUnit> units;
