@@ -13,8 +13,9 @@ namespace tf::dialogs {
 namespace {
 
 // The words of a small server page, for a status line: its body without tags, blanks folded.
+// An older server may answer in GBK.
 QString pageWords(const QByteArray& page) {
-    QString text = QString::fromUtf8(page);
+    QString text = gbk::decodeUtf8OrGbk(page);
     const qsizetype body = text.indexOf(QStringLiteral("<body"));
     if (body >= 0) text = text.mid(body);
     static const QRegularExpression link(QStringLiteral("<a [^>]*>.*?</a>"));
@@ -63,7 +64,7 @@ const QStringList& UploadForm::grades() {
 }
 
 UploadForm::UploadForm(Form1& form)
-    : form_(form), server_(serverAddress(form)), self_(std::make_shared<UploadForm*>(this)) {
+    : form_(form), self_(std::make_shared<UploadForm*>(this)) {
     const QString count = numText(form_.defaultTiCount);
     uploadQuery.append(
         {QStringLiteral("difsort"), form_.WangluoChengji1 + QStringLiteral("【") + count + QStringLiteral("题】")});
@@ -81,13 +82,19 @@ UploadForm::UploadForm(Form1& form)
     Timer1 = form_.platform.timers.create([this] { Timer1_Timer(); });
     Timer1->setInterval(1000);
 
-    if (server_.isEmpty()) {
+    // The program's own server is started only when a result is really sent.
+    if (configuredServerAddress(form_).isEmpty() && !form_.ownServer) {
         status_ = kNoServerStatus;
         command1Enabled_ = false;
     }
 }
 
 UploadForm::~UploadForm() { *self_ = nullptr; }
+
+QString UploadForm::server() const {
+    if (server_.isEmpty()) server_ = serverAddress(form_);
+    return server_;
+}
 
 QString UploadForm::queryText() const {
     QStringList parts;
@@ -99,7 +106,7 @@ QString UploadForm::requestUrl() const {
     QStringList parts;
     for (const auto& [key, value] : uploadQuery)
         parts << key + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
-    return server_ + kUploadPath + u'?' + parts.join(u'&');
+    return server() + kUploadPath + u'?' + parts.join(u'&');
 }
 
 void UploadForm::Command1_Click() {
@@ -129,6 +136,11 @@ void UploadForm::Command1_Click() {
     uploadQuery.append({QStringLiteral("date"), shortDateText(form_.platform.clock.currentDate())});
 
     command1Enabled_ = false;
+    if (server().isEmpty()) {  // the program's own server did not start
+        status_ = kFailedStatus;
+        notify();
+        return;
+    }
     status_ = kSendingStatus;
     std::weak_ptr<UploadForm*> self = self_;
     form_.platform.scoreServer.send(requestUrl(), [self](const ScoreServerReply& reply) {
@@ -162,7 +174,7 @@ void UploadForm::replyArrived(const ScoreServerReply& reply) {
 void UploadForm::Timer1_Timer() {
     Timer1->setEnabled(false);
     if (closed_) return;
-    form_.platform.web.open(server_ + kRankingPath);
+    form_.platform.web.open(server() + kRankingPath);
     closed_ = true;
     notify();
 }

@@ -78,9 +78,11 @@ private:
     void replyArrived(const ScoreServerReply& reply);
     void Timer1_Timer();
     void notify();
+    // The server's address, found at first need (that may start the program's own server).
+    QString server() const;
 
     Form1& form_;
-    QString server_;
+    mutable QString server_;
     QList<std::pair<QString, QString>> uploadQuery;
     std::unique_ptr<Timer> Timer1;
     bool command1Enabled_ = true;

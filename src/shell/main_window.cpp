@@ -118,13 +118,16 @@ MainWindow::MainWindow(const QString& programFolder, const QString& userFolder, 
                                                     mistakeStore_.get()});
     form_ = std::make_unique<Form1>(*platform_);
     form_->ownServer = [this, programFolder, userFolder] {
-        if (!ownServer_) {
+        // A server that did not start is not tried again at every click: opening its database
+        // may wait seconds for a lock, and the reason stays the same.
+        if (!ownServer_ && !ownServerFailed_) {
             // The family's results stay beside its practice records.
             const QString dataFolder = userFolder.isEmpty() ? programFolder : userFolder;
             QDir().mkpath(dataFolder);
             QString error;
             ownServer_ = server::EmbeddedServer::start(
                 {programFolder, QDir(dataFolder).filePath(QStringLiteral("scores.sqlite")), {}}, &error);
+            ownServerFailed_ = !ownServer_;
             if (!ownServer_) qWarning("the program's own server did not start: %s", qPrintable(error));
         }
         return ownServer_ ? ownServer_->address() : QString();

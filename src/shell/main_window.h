@@ -109,6 +109,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<server::EmbeddedServer> ownServer_;
+    bool ownServerFailed_ = false;
 
     QTabBar* tabs_;
     QTreeWidget* tree_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/upload_dialog.h"
 
+#include "server/upload_fields.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -35,6 +37,7 @@ UploadDialog::UploadDialog(UploadForm& form, QWidget* parent) : QDialog(parent),
 
     name_ = new QLineEdit(form_.Text1, this);
     name_->setObjectName(QStringLiteral("Text1"));
+    name_->setMaxLength(server::kMaxNameLength);  // the score server takes no longer name
     province_ = listBox(UploadForm::provinces(), form_.Combo1, QStringLiteral("Combo1"), this);
     grade_ = listBox(UploadForm::grades(), form_.Combo2, QStringLiteral("Combo2"), this);
     boy_ = new QRadioButton(QStringLiteral("男"), this);
