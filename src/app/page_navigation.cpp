@@ -10,14 +10,8 @@
 namespace tf {
 namespace {
 
-QString escaped(QString text) {
-    return text.replace(u'&', QStringLiteral("&amp;"))
-        .replace(u'<', QStringLiteral("&lt;"))
-        .replace(u'>', QStringLiteral("&gt;"));
-}
-
 QString cannotOpenPage(const QString& target, const QString& why) {
-    return QStringLiteral("<h2>这一页现在打不开</h2><p>") + escaped(why) + QStringLiteral("</p><p>") + escaped(target) +
+    return QStringLiteral("<h2>这一页现在打不开</h2><p>") + why.toHtmlEscaped() + QStringLiteral("</p><p>") + target.toHtmlEscaped() +
            QStringLiteral("</p>");
 }
 
@@ -33,7 +27,8 @@ void openInFirstView(Form1& f, const QString& target) {
                 return;
             }
             if (!brought(reply)) {
-                f.writeBody(cannotOpenPage(target, reply.status != 0
+                // An answer that broke off after a good status line is a failed connection.
+                f.writeBody(cannotOpenPage(target, reply.status >= 300
                                                        ? QStringLiteral("服务器没有给出这一页（HTTP ") +
                                                              QString::number(reply.status) + QStringLiteral("）。")
                                                        : QStringLiteral("没有连上服务器：") + reply.error));
@@ -67,8 +62,7 @@ QString secondViewAddress(const Form1& f, const QString& target) {
 
 }  // namespace
 
-void openTarget(Form1& f, const page::Navigation& navigation) {
-    page::Navigation to = navigation;
+void openTarget(Form1& f, page::Navigation& to) {
     if (to.target.startsWith(page::ownServerMarker())) {
         const QString server = serverAddress(f);
         if (server.isEmpty()) {

@@ -35,7 +35,7 @@ struct MarkingRun {
     // word problems); none where no rule needs it.
     const ProgramFolder* folder = nullptr;
     std::array<int, 4> hand{};  // `Text1`: the card values of the shown 24-point hand
-    // The shown page's choice state (`choiceMade`, `choiceCorrect`, `explainOnly`), which the
+    // The shown page's choice state (`choiceMade`, `choiceCorrect`), which the
     // worked-problem rules read and clear; none where no rule needs it.
     PageState* pageState = nullptr;
     // Where the shown page was read from when it is a stored or served page (a path of the program

@@ -24,8 +24,6 @@ void bindWorkedProblem(PageBindings& bindings, const PageDocument& page, PageSta
         state.choiceMade = true;
     } else {
         state.choiceMade = false;
-        // Blanks alone are no answer: the checker trims them away before it compares.
-        state.explainOnly = page.value(QStringLiteral("answer")).trimmed().isEmpty();
     }
 }
 

@@ -31,9 +31,10 @@ void judge(MarkingRun& run, WorkedProblemKind kind) {
         page.insertHtmlAfter(kFinish, (right ? kRight : kWrong) + e);
         state.choiceCorrect = false;
         state.choiceMade = false;
-    } else if (state.explainOnly) {
+    } else if (page.value(QStringLiteral("answer")).trimmed().isEmpty()) {
+        // Nothing typed (blanks are no answer, nor is a page without a box): only the explanation.
+        // Read at the press itself: the button may be pressed from the keyboard after typing.
         page.insertHtmlAfter(kFinish, kExplainOnly + e);
-        state.explainOnly = false;
         return;
     } else {
         right = answerMatches(page.value(QStringLiteral("answer")), page.tag(QStringLiteral("answer")));
@@ -48,7 +49,7 @@ QString addressFolder(const QString& address) {
     if (address.isEmpty()) return {};
     if (address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
         address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
-        return QUrl(address).resolved(QUrl(QStringLiteral("."))).toString();
+        return QUrl(address).resolved(QUrl(QStringLiteral("."))).toString(QUrl::FullyEncoded);  // into an unquoted src
     const qsizetype slash = address.lastIndexOf(u'/');
     return slash < 0 ? QString() : address.left(slash + 1);
 }

@@ -13,7 +13,6 @@ struct PageState {
     bool bodyBindPending = false;                   // the records page is shown: its links are served
     bool choiceCorrect = false;                     // worked problem: the chosen radio is the right one
     bool choiceMade = false;                        // worked problem: a radio has been chosen
-    bool explainOnly = false;                       // worked problem: the page only explains, nothing to mark
     QString levelGameKind = QStringLiteral("000");  // the level game's node number, "000" for none
     QString tagHead;                                // head character of the clicked node's tag
     int tagNumber = 0;                              // number of the clicked node's tag

@@ -113,6 +113,19 @@ TEST_F(WordProblemTab, AreaPagesAreMarkedQuestionByQuestion) {
     EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>非常不错！你的得分是100分")));
 }
 
+TEST_F(WordProblemTab, WorkedProblemFromTheProgramsOwnServerFindsItsPictureThere) {
+    form().ownServer = [] { return kServer; };  // no address set: the program's own server
+    click(QStringLiteral("q558501012"));
+    session->scoreServer.answer({true, QString(), fixture("worked_choice.htm"), 200});
+    EXPECT_EQ(session->scoreServer.sent, QStringList{kServer + QStringLiteral("/qorvu/yyts/yyt4.asp?ID=12")});
+    choose(QStringLiteral("R2"));
+    scriptRecordDraws();
+    press();
+    EXPECT_TRUE(form().page.bodyHtml().contains(QStringLiteral("src=http://server.test/qorvu/yyts/yyt4_12.gif>")) ||
+                form().page.bodyHtml().contains(QStringLiteral("src=\"http://server.test/qorvu/yyts/yyt4_12.gif\"")))
+        << afterFinish().toStdString();
+}
+
 TEST_F(WordProblemTab, WorkedProblemIsFetchedAndJudgedByItsChoice) {
     openWorked(QStringLiteral("q558501012"), fixture("worked_choice.htm"));
     EXPECT_EQ(session->scoreServer.sent, QStringList{kServer + QStringLiteral("/qorvu/yyts/yyt4.asp?ID=12")});
@@ -164,9 +177,16 @@ TEST_F(WordProblemTab, WorkedProblemWithABoxIsJudgedByItOrOnlyExplained) {
         EXPECT_TRUE(afterFinish().startsWith(QString::fromUtf8(c.starts))) << c.typed << afterFinish().toStdString();
         EXPECT_TRUE(afterFinish().contains(QStringLiteral("<br><br>360÷60=6（小时）。<br><br>答：要6小时。")));
         EXPECT_EQ(historyFiles().filter(QStringLiteral("__%1__%2%2").arg(c.score).arg(r)).size(), 1) << c.typed;
-        EXPECT_FALSE(form().pageState.explainOnly);
         ++r;
     }
+    // Typed after a mouse-down on the empty box, the button pressed from the keyboard (no
+    // mouse-down of its own): the typed answer is judged.
+    openWorked(QStringLiteral("q558502003"), fixture("worked_answer.htm"));
+    form().pageMouseDown(QStringLiteral("answer"));
+    type(QStringLiteral("answer"), QStringLiteral("6"));
+    scriptRecordDraws(r, r);
+    form().pageClick(QStringLiteral("finish"));
+    EXPECT_TRUE(afterFinish().startsWith(QStringLiteral("<br><br>（√）"))) << afterFinish().toStdString();
 }
 
 TEST_F(WordProblemTab, WithoutAServerOrAPageTheChildIsToldSo) {
