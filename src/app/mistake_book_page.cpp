@@ -38,9 +38,8 @@ void showMistakeBook(Form1& f) {
         return;
     }
     mistakes::MistakeBook& book = *f.mistakeBook;
-    const std::vector<mistakes::Mistake> due = book.due(f.defaultTiCount);
-    const mistakes::BookPage built =
-        mistakes::buildBookPage(settings, due, book.dueCount(), book.learntCount(), book.size());
+    const mistakes::MistakeBook::Summary now = book.summary(f.defaultTiCount);
+    const mistakes::BookPage built = mistakes::buildBookPage(settings, now.due, now.dueCount, now.learntCount, now.size);
     // Nothing due: a page to read, not to mark.
     if (built.ids.empty()) f.pageState.answersPending = false;
     f.writeBody(page::fontWrapped(settings, built.html));

@@ -89,28 +89,21 @@ void MistakeBook::reviewed(const std::vector<ReviewResult>& results) {
     write(changed);
 }
 
-std::vector<Mistake> MistakeBook::due(int limit) {
-    std::vector<Mistake> out;
-    if (!available()) return out;
-    for (const Mistake& m : store_.all())
-        if (m.inBook() && m.dueOn <= today()) out.push_back(m);
-    std::stable_sort(out.begin(), out.end(), [](const Mistake& a, const Mistake& b) { return a.dueOn < b.dueOn; });
-    if (limit >= 0 && out.size() > static_cast<std::size_t>(limit)) out.resize(static_cast<std::size_t>(limit));
-    return out;
-}
-
-int MistakeBook::dueCount() { return static_cast<int>(due(-1).size()); }
-
-int MistakeBook::learntCount() {
-    if (!available()) return 0;
-    const auto all = store_.all();
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Mistake& m) { return !m.inBook(); }));
-}
-
-int MistakeBook::size() {
-    if (!available()) return 0;
-    const auto all = store_.all();
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Mistake& m) { return m.inBook(); }));
+MistakeBook::Summary MistakeBook::summary(int limit) {
+    Summary s;
+    if (!available()) return s;
+    for (const Mistake& m : store_.all()) {
+        if (!m.inBook()) {
+            ++s.learntCount;
+            continue;
+        }
+        ++s.size;
+        if (m.dueOn <= today()) s.due.push_back(m);
+    }
+    s.dueCount = static_cast<int>(s.due.size());
+    std::stable_sort(s.due.begin(), s.due.end(), [](const Mistake& a, const Mistake& b) { return a.dueOn < b.dueOn; });
+    if (limit >= 0 && s.due.size() > static_cast<std::size_t>(limit)) s.due.resize(static_cast<std::size_t>(limit));
+    return s;
 }
 
 std::vector<BookSizeOnDay> MistakeBook::bookSizePerDay(const QDate& from, const QDate& to) {

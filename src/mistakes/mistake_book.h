@@ -49,11 +49,19 @@ public:
     // The outcome of the book's own page, in one write.
     void reviewed(const std::vector<ReviewResult>& results);
 
-    // Questions due today or earlier, the longest waiting first, at most `limit`.
-    std::vector<Mistake> due(int limit);
-    int dueCount();
-    int learntCount();
-    int size();  // questions in the book now
+    // What the book's page shows, from one reading of the store: the questions due today or
+    // earlier, the longest waiting first, at most `limit` (all when negative), and the counts.
+    struct Summary {
+        std::vector<Mistake> due;
+        int dueCount = 0;
+        int learntCount = 0;
+        int size = 0;  // questions in the book now
+    };
+    Summary summary(int limit);
+    std::vector<Mistake> due(int limit) { return summary(limit).due; }
+    int dueCount() { return summary(0).dueCount; }
+    int learntCount() { return summary(0).learntCount; }
+    int size() { return summary(0).size; }
 
     // The book's size at the end of every day from `from` to `to` (both included), for the
     // parent's progress window.

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tf::mistakes {
 namespace {
@@ -37,11 +39,29 @@ QString textHtml(const QString& text) {
 }
 
 // The words of a unit as shown: no blanks around them.
-QString unitWords(const html::Node* node) {
-    if (!node || node->kind != html::NodeKind::Text) return {};
-    QString t = node->text;
+QString unitWords(QString t) {
     t.replace(QChar(0x00A0), u' ');
     return t.trimmed();
+}
+QString unitWords(const html::Node* node) {
+    return node && node->kind == html::NodeKind::Text ? unitWords(node->text) : QString();
+}
+
+// The page's words directly behind a question's last box (its second unit, say), or nothing when
+// no text follows. A page that may be marked again (minutes to hours) already carries the earlier
+// mark there, "(×，正确答案：1小时48分)": that is not part of the question.
+std::optional<QString> wordsBehind(const std::vector<std::unique_ptr<html::Node>>& siblings, qsizetype from) {
+    for (auto i = from; i < static_cast<qsizetype>(siblings.size()); ++i) {
+        const html::Node& node = *siblings[static_cast<std::size_t>(i)];
+        if (node.kind != html::NodeKind::Text) return std::nullopt;
+        QString t = node.text;
+        while (t.startsWith(QStringLiteral("(√")) || t.startsWith(QStringLiteral("(×"))) {
+            const qsizetype close = t.indexOf(u')');
+            t = close < 0 ? QString() : t.mid(close + 1);
+        }
+        if (!t.isEmpty() || t == node.text) return t;
+    }
+    return std::nullopt;
 }
 
 void dropTrailingBlank(QString& html) {
@@ -96,14 +116,13 @@ bool readQuestionText(const PageDocument& page, int n, Mistake& m) {
     if (m.kind != BoxKind::Inequality) dropTrailingBlank(m.before);
     if (m.kind == BoxKind::TwoBoxes) dropTrailingBlank(m.between);
     // Words directly behind the last box belong to the question (the second unit).
-    const html::Node* next =
-        last + 1 < static_cast<qsizetype>(siblings.size()) ? siblings[static_cast<std::size_t>(last + 1)].get() : nullptr;
-    if (next && next->kind == html::NodeKind::Text) m.after = textHtml(next->text);
+    const std::optional<QString> behind = wordsBehind(siblings, last + 1);
+    if (behind) m.after = textHtml(*behind);
     const int size = b.first->attribute(u"size").toInt();
     m.boxSize = size == 11 || size == 27 ? size : 7;
     if (m.kind == BoxKind::TwoBoxes) {
         m.leftUnit = unitWords(b.first->parent->children[static_cast<std::size_t>(first + 1)].get());
-        m.rightUnit = unitWords(next);
+        m.rightUnit = behind ? unitWords(*behind) : QString();
     }
     return true;
 }

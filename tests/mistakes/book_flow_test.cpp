@@ -22,6 +22,8 @@ protected:
                   {u"", u"q78997", u"人民币"},
                   {u"q78997", u"q7899701", u"元角的计算"},
                   {u"", u"q8", u"比较"},
+                  {u"", u"q7", u"时间"},
+                  {u"q7", u"q75", u"分转时"},
                   {u"q8", u"q81", u"多多少"}});
         onDay(0);
     }
@@ -152,6 +154,23 @@ TEST_F(BookFlow, MoneyComesBackWithBothBoxesAndItsUnitsInTheMark) {
     EXPECT_TRUE(afterButton().startsWith(QStringLiteral("<br>你的得分是0分")));
     EXPECT_EQ(kept()[0].dueOn, kDay0.addDays(2));
     EXPECT_EQ(kept()[0].childAnswer, QStringLiteral("6|2"));
+}
+
+// Minutes to hours may be marked again: the earlier mark behind the boxes is not taken for part
+// of the question, so the question is kept once, with its unit and without its answer.
+TEST_F(BookFlow, APageMarkedTwiceKeepsItsQuestionOnce) {
+    showPage(QStringLiteral("q75"),
+             page::questionBlock(1, QStringLiteral("108分="),
+                                 page::twoBoxAnswer(settings(), 1, 1, QStringLiteral("小时"), 48, QStringLiteral("分"))) +
+                 page::submitBlock());
+    type(QStringLiteral("answerleft1"), QStringLiteral("1"));
+    type(QStringLiteral("answerright1"), QStringLiteral("40"));
+    press();
+    type(QStringLiteral("answerright1"), QStringLiteral("45"));
+    press();
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept()[0].rightUnit, QStringLiteral("分"));
+    EXPECT_FALSE(kept()[0].after.contains(QStringLiteral("正确答案")));
 }
 
 TEST_F(BookFlow, NothingIsKeptWithoutMarkingOrFromPagesOfOtherRules) {
