@@ -208,8 +208,8 @@ void Form1::TreeView1_NodeClick(const QString& key) {
     const catalogue::Tag tag = catalogue::parseTag(node->tag);
     pageState.tagHead = tag.head;
     pageState.tagNumber = tag.number;
-    // Ten-within drills have only 36 distinct questions: a page of 50 would have to repeat.
-    if (tag.number == 10 && defaultTiCount == 50) defaultTiCount = 20;
+    // The setting itself is lowered, as the page shows it.
+    defaultTiCount = page::questionCountFor(tag.number, defaultTiCount);
     const dispatch::BuiltPage built =
         dispatch::buildPage(*tables, *node, tab(), pageSettings(), platform.random, &platform.folder);
     if (built.groupNode) {

@@ -26,6 +26,10 @@ struct PageSettings {
     QString serverAddress;
 };
 
+// The number of questions a page of the node with this tag number gets. Ten-within drills have
+// only 36 different questions: a page of 50 would have to repeat, so it gets 20.
+inline int questionCountFor(int tagNumber, int count) { return tagNumber == 10 && count == 50 ? 20 : count; }
+
 // Stands for the address of the program's own server in a page's target: the window puts the
 // real address in (starting the server) only when the page is opened.
 inline QString ownServerMarker() { return QStringLiteral("tallyfern-own-server:"); }

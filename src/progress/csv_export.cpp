@@ -47,14 +47,4 @@ QByteArray topicsCsv(const std::vector<TopicRow>& rows) {
                out);
 }
 
-QByteArray daysCsv(const std::vector<DayPoint>& days) {
-    std::vector<QStringList> out;
-    for (const DayPoint& d : days)
-        out.push_back({d.day.toString(Qt::ISODate), QString::number(d.pages), QString::number(d.questions),
-                       decimal(d.averageScore), decimal(d.secondsPerQuestion)});
-    return csv({QStringLiteral("日期"), QStringLiteral("页数"), QStringLiteral("题数"), QStringLiteral("平均分"),
-                QStringLiteral("每题用时(秒)")},
-               out);
-}
-
 }  // namespace tf::progress

@@ -11,7 +11,6 @@ namespace tf::progress {
 
 QByteArray factsCsv(const std::vector<FactRow>& rows);
 QByteArray topicsCsv(const std::vector<TopicRow>& rows);
-QByteArray daysCsv(const std::vector<DayPoint>& days);
 
 // One field: quoted when it holds a comma, quote or line break; a field that a spreadsheet would
 // take for a formula (starting with = + - @) is prefixed with "'".

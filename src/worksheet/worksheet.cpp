@@ -34,10 +34,6 @@ QString keyAnswer(const QString& tag) {
     return bar < 0 ? tag : tag.mid(bar + 1);
 }
 
-QString escaped(QString text) {
-    return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
-}
-
 std::optional<Question> questionFrom(int number, const QString& block) {
     QString asked;
     QString filled;
@@ -56,7 +52,7 @@ std::optional<Question> questionFrom(int number, const QString& block) {
         const QString answer = keyAnswer(attribute(element, QStringLiteral("tag")));
         answers << answer;
         asked += kBlank;
-        filled += QStringLiteral(" <u>") + escaped(answer) + QStringLiteral("</u> ");
+        filled += QStringLiteral(" <u>") + answer.toHtmlEscaped() + QStringLiteral("</u> ");
     }
     if (answers.isEmpty()) return std::nullopt;
     asked += block.mid(from);
@@ -66,7 +62,7 @@ std::optional<Question> questionFrom(int number, const QString& block) {
     filled = filled.remove(kTrailingBreaks).simplified();
     // One box: its answer; several (hours and minutes, numerator and denominator): the question
     // with the answers in place, so the units between the boxes stay readable.
-    return Question{number, asked, answers.size() == 1 ? escaped(answers.first()) : filled};
+    return Question{number, asked, answers.size() == 1 ? answers.first().toHtmlEscaped() : filled};
 }
 
 }  // namespace
@@ -89,8 +85,7 @@ std::vector<Question> questionsOf(const QString& pageHtml) {
 std::variant<Worksheet, QString> buildWorksheet(const dispatch::Tables& tables, const Request& r, RandomSource& random,
                                                 const ProgramFolder* folder) {
     page::PageSettings settings = r.settings;
-    // As on screen: the ten-within drills have too few questions for a page of 50.
-    if (catalogue::parseTag(r.node.tag).number == 10 && settings.questionCount == 50) settings.questionCount = 20;
+    settings.questionCount = page::questionCountFor(catalogue::parseTag(r.node.tag).number, settings.questionCount);
     Worksheet sheet;
     sheet.title = r.parentText.isEmpty() ? r.node.text : r.parentText + u'/' + r.node.text;
     const int pages = std::clamp(r.pages, 1, kMaxPages);
@@ -105,7 +100,7 @@ std::variant<Worksheet, QString> buildWorksheet(const dispatch::Tables& tables, 
 }
 
 QString worksheetHtml(const Worksheet& sheet) {
-    const QString title = escaped(sheet.title);
+    const QString title = sheet.title.toHtmlEscaped();
     const int count = static_cast<int>(sheet.pages.size());
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>");
     for (int p = 0; p < count; ++p) {

@@ -7,13 +7,6 @@
 namespace tf::topics {
 namespace {
 
-// Titles of the list files are typed by hand: one with "&" must not start an entity.
-QString escaped(QString text) {
-    return text.replace(u'&', QStringLiteral("&amp;"))
-        .replace(u'<', QStringLiteral("&lt;"))
-        .replace(u'>', QStringLiteral("&gt;"));
-}
-
 catalogue::TopicTree treeOf(catalogue::Tab tab, const ProgramFolder* folder) {
     catalogue::TopicTree tree;
     switch (tab) {
@@ -28,10 +21,10 @@ catalogue::TopicTree treeOf(catalogue::Tab tab, const ProgramFolder* folder) {
 }  // namespace
 
 QString contentsPage(const QString& caption, const QStringList& titles) {
-    QString page = QStringLiteral("<h2>") + escaped(caption) + QStringLiteral("</h2>");
+    QString page = QStringLiteral("<h2>") + caption.toHtmlEscaped() + QStringLiteral("</h2>");
     if (titles.isEmpty()) return page + QStringLiteral("<p>这里暂时还没有内容。</p>");
     page += QStringLiteral("<p>点击左边目录里的标题，就能打开它。</p><ol>");
-    for (const QString& title : titles) page += QStringLiteral("<li>") + escaped(title) + QStringLiteral("</li>");
+    for (const QString& title : titles) page += QStringLiteral("<li>") + title.toHtmlEscaped() + QStringLiteral("</li>");
     return page + QStringLiteral("</ol>");
 }
 

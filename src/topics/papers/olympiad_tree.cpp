@@ -2,6 +2,7 @@
 #include "topics/papers/olympiad_tree.h"
 
 #include "catalogue/node_list.h"
+#include "topics/papers/paper_pages.h"
 #include "topics/papers/topic_list.h"
 
 namespace tf::topics {
@@ -9,8 +10,6 @@ namespace tf::topics {
 using namespace catalogue;
 
 namespace {
-
-constexpr int kWorkedProblems = 196;
 
 void addTopics(TopicTree& t) {
     addRows(t, {
@@ -71,7 +70,7 @@ void addTopics(TopicTree& t) {
 
 void addWorkedProblems(TopicTree& t) {
     addRows(t, {{u"", u"q66788", u"奥数题详解", u"#66788"}});
-    for (int i = 1; i <= kWorkedProblems; ++i) {
+    for (int i = 1; i <= kWorkedOlympiadProblems; ++i) {
         const QString counter = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
         t.add(QStringLiteral("q66788"), QStringLiteral("q66788") + counter, QStringLiteral("第%1题").arg(i),
               QStringLiteral("#66788") + counter);

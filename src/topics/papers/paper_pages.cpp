@@ -38,7 +38,7 @@ void topicLessonPage(page::PageContext& ctx) {
     openSecond(ctx, QStringLiteral("zimu/aoshulesson/%1.htm").arg(ctx.tagNumber));
 }
 
-bool isWorkedOlympiadNumber(int n) { return n >= kWorkedProblemBase + 1 && n <= kWorkedProblemBase + 196; }
+bool isWorkedOlympiadNumber(int n) { return n >= kWorkedProblemBase + 1 && n <= kWorkedProblemBase + kWorkedOlympiadProblems; }
 
 QString workedProblemFile(const QString& caption, int number) {
     // "第12题": from the second character on, at most ten, without the unit.

@@ -22,6 +22,7 @@ void topicLessonPage(page::PageContext& ctx);
 
 // "#66788001" .. "#66788196", captioned "第n题": "zimu/aoshu" + n + ".htm" in the page area. The
 // number comes from the caption; a caption that gives none falls back to the tag's.
+inline constexpr int kWorkedOlympiadProblems = 196;
 bool isWorkedOlympiadNumber(int number);
 QString workedProblemFile(const QString& caption, int number);
 void workedOlympiadPage(page::PageContext& ctx);

@@ -31,14 +31,14 @@ struct Range {
 };
 
 // The placeholder starting at `opener` ("(x=") up to the next ")", read as A_B or A#B.
-std::optional<Range> readRange(const QString& line, const QString& opener, qsizetype skip = 0) {
+std::optional<Range> readRange(const QString& line, const QString& opener) {
     const qsizetype start = line.indexOf(opener);
     if (start < 0) return std::nullopt;
     const qsizetype end = line.indexOf(u')', start);
     if (end < 0) return std::nullopt;
     Range r;
     r.token = line.mid(start, end - start + 1);
-    const QString body = line.mid(start + opener.size() + skip, end - start - opener.size() - skip);
+    const QString body = line.mid(start + opener.size(), end - start - opener.size());
     const qsizetype mark = body.contains(u'_') ? body.indexOf(u'_') : body.indexOf(u'#');
     if (mark < 0) return std::nullopt;
     r.even = body[mark] == u'#';
