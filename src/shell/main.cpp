@@ -24,8 +24,8 @@ void setIfUnset(const char* name, const char* value) {
 void drawWithoutOpenGL() {
     setIfUnset("QT_XCB_GL_INTEGRATION", "none");
     setIfUnset("QT_QUICK_BACKEND", "software");
-    // Without OpenGL there is no context to share.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
+    // Without OpenGL there is no context to share; with it, the web engine needs one shared.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, qgetenv("QT_XCB_GL_INTEGRATION") != "none");
 }
 
 }  // namespace
